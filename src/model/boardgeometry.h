@@ -1,0 +1,35 @@
+// Board geometry: numbering, neighbours, position classes and the premium layout.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tessimo {
+
+enum class PositionClass {
+    TopLeft, TopEdge, TopRight, LeftEdge, RightEdge, BottomLeft, BottomEdge, BottomRight, Interior
+};
+
+enum class SquareKind { Plain, DoubleLetter, TripleLetter, DoubleWord, TripleWord, Start };
+
+PositionClass positionClass(int square);
+SquareKind squareKind(int square);
+
+// Picture position 1..6 in the square picture list ("vert", "lcd", "lct", "mcd", "mct", "cntr");
+// 1 for plain squares and for anything outside 0..224.
+int squareImageIndex(int square);
+
+// Tooltip drawn on a square of that kind ("" for a plain square).
+std::string_view squareTooltip(int square);
+
+// Letter and word multipliers of a square (the start square doubles the word).
+int letterMultiplier(int square);
+int wordMultiplier(int square);
+
+// Neighbours that lie on the board (no wrap from column 14 to the next row).
+std::optional<int> leftOf(int square);
+std::optional<int> rightOf(int square);
+std::optional<int> above(int square);
+std::optional<int> below(int square);
+
+}  // namespace tessimo

@@ -1,0 +1,66 @@
+// Shared look of the windows: twips to pixels, striped backgrounds, pictures and pointers.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace tessimo {
+
+// Window geometry is designed in twips: 15 twips to the pixel at 96 dots per inch.
+int twips(int t);
+double twipsF(double t);
+
+// A colour from components that may run past 0..255; they are held to that range.
+QColor clampedRgb(int red, int green, int blue);
+
+// The colour rules of the striped backgrounds, as functions of the copy number i.
+QColor greenToBlue(int i);    // RGB(0, 255 - i, i + 1)
+QColor blueToRed(int i);      // RGB(i - 251, 0, 510 - i)
+QColor redToGreen(int i);     // RGB(i + 1, 251 - i, 0)
+QColor cyanToBlack(int i);    // RGB(32, 255 - i, 255 - i)
+
+// Copies first..last of the template line, each `step` below the previous one.
+struct StripeBand {
+    int first;
+    int last;
+    double step;
+    QColor (*colour)(int i);
+};
+
+// A background made of copies of one horizontal line: copy 0 is the template line at the
+// top of the painted rectangle, copy i lies one band step below copy i - 1 with the same
+// width. Later copies paint over earlier ones where they overlap, as the lines would.
+struct StripeSpec {
+    std::vector<StripeBand> bands;
+    bool stepInTwips = true;
+    QColor templateColour = QColor(0, 0, 255);  // the designed line; invalid = not drawn
+};
+
+// The common two-band background: 1..250 green to blue, 251..510 blue to red.
+StripeSpec twoBandStripes(double firstStep, double secondStep, bool stepInTwips = true);
+// A single band of copies 1..250.
+StripeSpec oneBandStripes(QColor (*colour)(int i), double step, bool stepInTwips);
+
+void paintStripes(QPainter& painter, const QRect& area, const StripeSpec& spec);
+
+// Pictures from the compiled-in SVGs (":/pictures/NAME.svg"), rendered at the asked size and
+// cached. A missing picture gives a plain pixmap so that windows still draw.
+QPixmap picture(const QString& name, QSize size);
+QString tilePictureName(int picturePosition);    // 1..26 letters, 27 joker, 28 empty slot
+QString squarePictureName(int picturePosition);  // 1..6: vert, lcd, lct, mcd, mct, cntr
+QPixmap tilePixmap(int picturePosition, QSize size);
+QPixmap squarePixmap(int picturePosition, QSize size);
+bool hasPicture(const QString& name);
+
+// A mouse pointer drawn from "pointer-NAME.svg" (e.g. "board"), hot spot at the top left;
+// the arrow when the picture is missing.
+QCursor pointerCursor(const QString& name);
+
+}  // namespace tessimo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,25 @@ struct AppendResult {
     std::string reason;   // French, for the player, when !ok
 };
 
+// One entry of a word file and where the next one starts.
+struct WordEntry {
+    std::string_view text;
+    std::size_t next = 0;
+};
+
+// Reads the entry that starts at pos (pos < content.size()). Blanks before an entry are
+// skipped; an entry ends at a comma or at LF, a CR just before the LF (or the end) is dropped
+// and blanks after it are ignored. An entry that begins with a double quote runs to the next
+// double quote, without the quotes, and the rest of its field is skipped.
+WordEntry readWordEntry(std::string_view content, std::size_t pos);
+
+// True when an entry of content equals word, character by character. Same answer as reading
+// every entry with readWordEntry, only faster.
+bool containsEntry(std::string_view content, std::string_view word);
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
 class WordFiles {
 public:
     explicit WordFiles(std::filesystem::path folder);
@@ -20,8 +40,8 @@ public:
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path fileFor(std::size_t length) const;   // folder / "dicoN.dbf"
 
-    // Searches the file for the word's length, entry by entry; a missing or unreadable file,
-    // or one without entries, finds nothing.
+    // Searches the file for the trimmed word's length, entry by entry; a missing or
+    // unreadable file, or one without entries, finds nothing.
     bool contains(std::string_view word) const;
 
     // Appends the trimmed word as one CR LF line (creating the file). Only words of A to Z,
@@ -31,5 +51,8 @@ public:
 private:
     std::filesystem::path m_folder;
 };
+
+// The text without leading and trailing blanks (spaces and tabs).
+std::string_view trimBlanks(std::string_view text);
 
 }  // namespace tessimo

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "turn/wordfiles.h"
+
+using namespace tessimo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> entriesOf(std::string_view content)
+{
+    std::vector<std::string> entries;
+    for (std::size_t pos = 0; pos < content.size();) {
+        const WordEntry entry = readWordEntry(content, pos);
+        entries.emplace_back(entry.text);
+        pos = entry.next;
+    }
+    return entries;
+}
+
+// The plain reading: every entry in turn, stop at the first equal one.
+bool containsByReading(std::string_view content, std::string_view word)
+{
+    for (const std::string& entry : entriesOf(content))
+        if (entry == word)
+            return true;
+    return false;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static int counter = 0;
+        m_path = fs::temp_directory_path()
+                 / ("tessimo-wordfiles-" + std::to_string(std::random_device{}()) + "-"
+                    + std::to_string(++counter));
+        fs::create_directories(m_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+void writeFile(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const fs::path& path)
+{
+    return readWholeFile(path).value_or("<missing>");
+}
+
+// Root and some file systems ignore file modes; then a read-only file cannot be made.
+bool modesAreEnforced(const fs::path& readOnlyFile)
+{
+    std::ofstream probe(readOnlyFile, std::ios::app);
+    return !probe.is_open();
+}
+
+}  // namespace
+
+TEST(WordFileEntries, ReadsEntriesByTheLineCommaAndQuoteRules)
+{
+    struct Case { const char* name; std::string_view content; std::vector<std::string> entries; };
+    const Case cases[] = {
+        {"CR LF lines", "AB\r\nCD\r\n", {"AB", "CD"}},
+        {"LF lines, last without break", "AB\nCD", {"AB", "CD"}},
+        {"blanks around an entry", "  AB \t\r\n\tCD ", {"AB", "CD"}},
+        {"comma ends an entry", "AB, CD,EF\r\n", {"AB", "CD", "EF"}},
+        {"quoted entry keeps commas", "\"A,B\",CD\r\n", {"A,B", "CD"}},
+        {"quoted entry keeps blanks", "\" AB \"\r\n", {" AB "}},
+        {"rest of a quoted field skipped", "\"AB\"xyz,CD\r\n", {"AB", "CD"}},
+        {"quoted entry runs over lines", "\"AB\r\nCD\"\r\nEF", {"AB\r\nCD", "EF"}},
+        {"unclosed quote runs to the end", "\"AB\r\nCD\r\n", {"AB\r\nCD\r\n"}},
+        {"quote inside an entry is a letter", "A\"B\",C", {"A\"B\"", "C"}},
+        {"lone CR stays in the entry", "AB\rCD\r\n", {"AB\rCD"}},
+        {"CR before a comma stays", "AB\r,CD", {"AB\r", "CD"}},
+        {"CR at the very end is dropped", "AB \r", {"AB"}},
+        {"blank line is an empty entry", "AB\n\nCD", {"AB", "", "CD"}},
+        {"empty file has no entry", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entriesOf(c.content), c.entries);
+    }
+}
+
+TEST(WordFileEntries, FindsOnlyWholeEqualEntries)
+{
+    struct Case { const char* name; std::string_view content; bool found; };
+    const Case cases[] = {
+        {"first line", "MAISON\r\nPOMME\r\n", true},
+        {"last line", "POMME\r\nMAISON\r\n", true},
+        {"last line without break", "POMME\r\nMAISON", true},
+        {"absent", "POMME\r\nMAISONS\r\nAMAISON\r\n", false},
+        {"case differs", "Maison\r\nmaison\r\n", false},
+        {"blanks around it", "POMME\r\n   MAISON  \r\n", true},
+        {"between commas", "POMME,MAISON,POIRE\r\n", true},
+        {"quoted", "POMME\r\n\"MAISON\"\r\n", true},
+        {"quoted with a tail", "\"MAISON\" tail\r\n", true},
+        {"quoted longer entry", "\"MAISONS\"\r\n\"AMAISON\"", false},
+        {"swallowed by an unclosed quote", "\"POMME\r\nMAISON\r\n", false},
+        {"after a closed quote", "\"POMME\r\nX\"\r\nMAISON\r\n", true},
+        {"glued to a quote", "MAISON\"\r\n", false},
+        {"inside a quoted field", "\"A MAISON B\"\r\n", false},
+        {"lone CR after it", "MAISON\rX\r\n", false},
+        {"CR then blank", "MAISON\r \r\n", false},
+        {"in the skipped rest of a quoted field", "\"AB\" MAISON\r\n", false},
+        {"empty file", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(containsEntry(c.content, "MAISON"), c.found);
+        EXPECT_EQ(containsByReading(c.content, "MAISON"), c.found);
+    }
+}
+
+// The quick search must give the plain reading's answer on any bytes, quotes included.
+TEST(WordFileEntries, QuickSearchAgreesWithReadingEveryEntry)
+{
+    std::mt19937 random(20261212);
+    const std::string alphabet = "AB \t,\"\r\n";
+    const std::string_view words[] = {"A", "AB", "BA", "ABA", "AAB", "A B", "A,B", "\"A"};
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 24);
+    int found = 0;
+    for (int round = 0; round < 30000; ++round) {
+        std::string content(length(random), ' ');
+        for (char& c : content)
+            c = alphabet[letter(random)];
+        for (std::string_view word : words) {
+            const bool expected = containsByReading(content, word);
+            ASSERT_EQ(containsEntry(content, word), expected)
+                << "content \"" << content << "\" word \"" << word << "\"";
+            found += expected;
+        }
+    }
+    EXPECT_GT(found, 1000);   // the random files do hold the words often enough to mean something
+}
+
+TEST(WordFiles, LooksUpInTheFileOfTheWordsLengthOnly)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    EXPECT_EQ(files.fileFor(5), folder.path() / "dico5.dbf");
+    writeFile(files.fileFor(5), "TABLE\r\nCHAT\r\n");   // CHAT is in the wrong file
+    writeFile(files.fileFor(6), "MAISON\r\nTABLE\r\n");
+    EXPECT_TRUE(files.contains("TABLE"));
+    EXPECT_TRUE(files.contains("  MAISON "));
+    EXPECT_FALSE(files.contains("CHAT"));
+    EXPECT_FALSE(files.contains("table"));
+    EXPECT_FALSE(files.contains(""));
+    EXPECT_FALSE(files.contains("ANTICONSTITUTIONNELLEMENT"));
+}
+
+TEST(WordFiles, MissingEmptyOrUnreadableFilesFindNothing)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    EXPECT_FALSE(files.contains("MAISON")) << "missing file";
+    writeFile(files.fileFor(6), "");
+    EXPECT_FALSE(files.contains("MAISON")) << "empty file";
+    writeFile(files.fileFor(6), "\r\n\r\n");
+    EXPECT_FALSE(files.contains("MAISON")) << "only empty lines";
+    fs::create_directory(files.fileFor(5));
+    EXPECT_FALSE(files.contains("TABLE")) << "a folder in the file's place";
+    EXPECT_FALSE(WordFiles(folder.path() / "nowhere").contains("MAISON")) << "missing folder";
+
+}
+
+TEST(WordFiles, UnreadableFileFindsNothing)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    writeFile(files.fileFor(4), "CHAT\r\n");
+    fs::permissions(files.fileFor(4), fs::perms::none);
+    if (std::ifstream(files.fileFor(4)).is_open())
+        GTEST_SKIP() << "file modes are not enforced for this user (root)";
+    EXPECT_FALSE(files.contains("CHAT"));
+}
+
+TEST(WordFiles, SeesWordsAnotherProgramAppendedBetweenLookUps)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    writeFile(files.fileFor(4), "CHAT\r\n");
+    EXPECT_FALSE(files.contains("CHIE"));
+    std::ofstream(files.fileFor(4), std::ios::app | std::ios::binary) << "CHIE\r\n";
+    EXPECT_TRUE(files.contains("CHIE"));
+}
+
+TEST(WordFiles, AppendsOneCrLfLineAndNeverGluesOntoTheLastEntry)
+{
+    struct Case { const char* name; std::optional<std::string> before; std::string_view word;
+                  std::string after; };
+    const Case cases[] = {
+        {"creates a missing file", std::nullopt, "ZOUK", "ZOUK\r\n"},
+        {"empty file", "", "ZOUK", "ZOUK\r\n"},
+        {"after a CR LF line", "CHAT\r\n", "ZOUK", "CHAT\r\nZOUK\r\n"},
+        {"after a last line without break", "CHAT", "ZOUK", "CHAT\r\nZOUK\r\n"},
+        {"after a last line ending in CR", "CHAT\r", "ZOUK", "CHAT\r\nZOUK\r\n"},
+        {"after an LF line", "CHAT\n", "ZOUK", "CHAT\nZOUK\r\n"},
+        {"trims the word", "CHAT\r\n", "  ZOUK\t", "CHAT\r\nZOUK\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const WordFiles files(folder.path());
+        if (c.before)
+            writeFile(files.fileFor(4), *c.before);
+        const AppendResult result = files.append(c.word);
+        EXPECT_TRUE(result.ok) << result.reason;
+        EXPECT_EQ(readFile(files.fileFor(4)), c.after);
+        EXPECT_TRUE(files.contains("ZOUK"));
+        EXPECT_EQ(files.contains("CHAT"), c.before && !c.before->empty());
+    }
+}
+
+TEST(WordFiles, AppendsOnlyWordsOfTwoToFifteenCapitals)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    const std::string_view refused[] = {"", "A", "zouk", "Zouk", "ÉTÉ", "ZO UK", "ZO,UK",
+                                        "\"ZOUK\"", "ANTICONSTITUTION", "ZOUK\r\n"};
+    for (std::string_view word : refused) {
+        SCOPED_TRACE(word);
+        const AppendResult result = files.append(word);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.reason.find("de 2 à 15 lettres"), std::string::npos) << result.reason;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "a refused word creates no file";
+    EXPECT_TRUE(files.append("ANTICONSTITUTIO").ok);
+    EXPECT_TRUE(files.append("OK").ok);
+}
+
+TEST(WordFiles, FailedAppendSaysWhyAndWritesNothing)
+{
+    TempFolder folder;
+    {
+        SCOPED_TRACE("the folder is a file");
+        writeFile(folder.path() / "plain", "x");
+        const AppendResult result = WordFiles(folder.path() / "plain").append("ZOUK");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, "Impossible d'ajouter « ZOUK » à dico4.dbf : "
+                                 "le dossier des dictionnaires est introuvable.");
+    }
+    const WordFiles files(folder.path());
+    {
+        SCOPED_TRACE("a folder in the file's place");
+        fs::create_directory(files.fileFor(5));
+        const AppendResult result = files.append("TABLE");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.reason.find("un dossier porte le nom"), std::string::npos);
+    }
+    if (fs::exists("/dev/full")) {
+        SCOPED_TRACE("a full disk");
+        fs::create_symlink("/dev/full", files.fileFor(6));
+        const AppendResult result = files.append("MAISON");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.reason.find("le disque est plein"), std::string::npos) << result.reason;
+    }
+}
+
+TEST(WordFiles, ReadOnlyFileRefusesTheAppendAndStaysAsItWas)
+{
+    TempFolder folder;
+    const WordFiles files(folder.path());
+    writeFile(files.fileFor(4), "CHAT");
+    fs::permissions(files.fileFor(4), fs::perms::owner_read | fs::perms::group_read);
+    if (!modesAreEnforced(files.fileFor(4)))
+        GTEST_SKIP() << "file modes are not enforced for this user (root)";
+    const AppendResult result = files.append("ZOUK");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("protégé en écriture"), std::string::npos) << result.reason;
+    EXPECT_EQ(readFile(files.fileFor(4)), "CHAT");
+}

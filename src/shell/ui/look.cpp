@@ -2,10 +2,13 @@
 #include "shell/ui/look.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QSvgRenderer>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -143,6 +146,16 @@ QPixmap tilePixmap(int picturePosition, QSize size)
 QPixmap squarePixmap(int picturePosition, QSize size)
 {
     return picture(squarePictureName(picturePosition), size);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    QScreen* where = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(where->geometry().center());
+    window->move(frame.topLeft());
 }
 
 QCursor pointerCursor(const QString& name)

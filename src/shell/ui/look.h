@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace tessimo {
 
@@ -58,6 +59,9 @@ QString squarePictureName(int picturePosition);  // 1..6: vert, lcd, lct, mcd, m
 QPixmap tilePixmap(int picturePosition, QSize size);
 QPixmap squarePixmap(int picturePosition, QSize size);
 bool hasPicture(const QString& name);
+
+// Message windows sit in the middle of the screen they are on.
+void centreOnScreen(QWidget* window);
 
 // A mouse pointer drawn from "pointer-NAME.svg" (e.g. "board"), hot spot at the top left;
 // the arrow when the picture is missing.

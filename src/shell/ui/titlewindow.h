@@ -1,0 +1,20 @@
+// frmxx: the title shown at start and at quit; it closes itself after two seconds.
+#pragma once
+
+#include <QDialog>
+
+namespace tessimo {
+
+class TitleWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ShowMilliseconds = 2000;
+
+    // timeScale shortens the two seconds in tests.
+    explicit TitleWindow(QWidget* parent = nullptr, double timeScale = 1.0);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace tessimo

@@ -1,0 +1,304 @@
+// The main window: caption, menus, the refused close request, quitting and the editor launch.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/quitrefusalwindow.h"
+#include "shell/ui/titlewindow.h"
+
+using tessimo::MainWindow;
+
+namespace {
+
+constexpr double FastTime = 0.05;
+
+// Waits for the next modal window, hands it to `inspect`, which must close it. The watch ends
+// with `owner`, so a test that fails early leaves nothing behind for the next one.
+void whenModalOpens(QObject* owner, std::function<void(QWidget*)> inspect)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            inspect(modal);
+        }
+    });
+    poll->start(10);
+}
+
+// The text of the message box that `act` opens (empty when none opens), closed again.
+QString messageShownBy(MainWindow& window, const std::function<void()>& act)
+{
+    QString shown;
+    whenModalOpens(&window, [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown = box->text();
+        modal->close();
+    });
+    act();
+    return shown;
+}
+
+QAction* entry(const MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionAndBlackFrame();
+    void menusHaveTheirEntriesAndShortcuts_data();
+    void menusHaveTheirEntriesAndShortcuts();
+    void gameEntriesFollowTheRunningGame();
+    void closeGameEntryAsksTheGameToClose();
+    void closeRequestIsRefusedWithTheMessage();
+    void refusalClosesOnlyThroughItsButton();
+    void quitShowsTheTitleThenEnds();
+    void titleWindowClosesItself();
+    void missingEditorIsReportedAndTheGameGoesOn();
+    void editorThatCannotStartIsReported();
+    void editorIsStartedFromTheProgramFolder();
+};
+
+void MainWindowTest::captionAndBlackFrame()
+{
+    MainWindow window(QDir::tempPath(), FastTime);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("    TESSIMO    (Emulateur de Carrelot)        Jolvane-2002; Version 2 joueurs."));
+    QCOMPARE(window.objectName(), QStringLiteral("tess"));
+    QVERIFY(window.mdiArea());
+    QCOMPARE(window.mdiArea()->background().color(), QColor(Qt::black));
+}
+
+void MainWindowTest::menusHaveTheirEntriesAndShortcuts_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("new game") << "JEUX" << "nouv" << "Nouvelle partie" << QKeySequence("Ctrl+N");
+    QTest::newRow("close game") << "JEUX" << "ferm" << "Fermer cette partie" << QKeySequence("Ctrl+F");
+    QTest::newRow("quit") << "JEUX" << "quit" << "Quitter le jeu" << QKeySequence("Ctrl+Q");
+    QTest::newRow("help") << "AIDE" << "aide" << "Aide" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("editor") << "AIDE" << "vocat" << "Vocatrix" << QKeySequence(Qt::Key_F3);
+}
+
+void MainWindowTest::menusHaveTheirEntriesAndShortcuts()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    MainWindow window(QDir::tempPath(), FastTime);
+
+    QStringList titles;
+    QMenu* owner = nullptr;
+    for (QAction* top : window.menuBar()->actions()) {
+        titles << top->text();
+        if (top->text() == menu)
+            owner = top->menu();
+    }
+    QCOMPARE(titles, QStringList({"JEUX", "AIDE"}));
+    QVERIFY(owner);
+    QAction* action = entry(window, name.toLatin1().constData());
+    QVERIFY(action);
+    QVERIFY(owner->actions().contains(action));
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), keys);
+}
+
+void MainWindowTest::gameEntriesFollowTheRunningGame()
+{
+    MainWindow window(QDir::tempPath(), FastTime);
+    struct Moment { const char* what; std::function<void()> act; bool nouv; bool ferm; };
+    const QList<Moment> moments = {
+        {"program start", [] {}, true, false},
+        {"a game starts", [&] { window.setGameRunning(true); }, false, true},
+        {"the game is closed", [&] { window.setGameRunning(false); }, true, false},
+    };
+    for (const Moment& moment : moments) {
+        moment.act();
+        QVERIFY2(entry(window, "nouv")->isEnabled() == moment.nouv, moment.what);
+        QVERIFY2(entry(window, "ferm")->isEnabled() == moment.ferm, moment.what);
+        for (const char* always : {"quit", "aide", "vocat"})
+            QVERIFY2(entry(window, always)->isEnabled(), moment.what);
+    }
+}
+
+void MainWindowTest::closeGameEntryAsksTheGameToClose()
+{
+    MainWindow window(QDir::tempPath(), FastTime);
+    QSignalSpy closeSpy(&window, &MainWindow::closeGameRequested);
+    QSignalSpy newSpy(&window, &MainWindow::newGameRequested);
+    QSignalSpy helpSpy(&window, &MainWindow::helpRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Ctrl+F does nothing while no game runs.
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(closeSpy.count(), 0);
+
+    QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(newSpy.count(), 1);
+    window.setGameRunning(true);
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(closeSpy.count(), 1);
+    QVERIFY(entry(window, "nouv")->isEnabled());
+    QVERIFY(!entry(window, "ferm")->isEnabled());
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(helpSpy.count(), 1);
+}
+
+void MainWindowTest::closeRequestIsRefusedWithTheMessage()
+{
+    MainWindow window(QDir::tempPath(), FastTime);
+    window.setGameRunning(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool sawRefusal = false;
+    whenModalOpens(&window, [&](QWidget* modal) {
+        sawRefusal = modal->objectName() == "frmAnnulQuit";
+        QCOMPARE(modal->windowTitle(), QString(23, ' ') + "Fermeture du Jeu:");
+        auto* message = modal->findChild<QLabel*>("lbl1");
+        QVERIFY(message);
+        QCOMPARE(message->text().split('\n'),
+                 QStringList({"", "", "Vous ne pouvez pas quitter le jeu",
+                              " de Tessimo par cette commande,", "Vous devez aller dans le menu",
+                              "'JEUX', et cliquez sur", "'Quitter le jeu';", "Ou tapez: Ctrl+q"}));
+        auto* button = modal->findChild<QPushButton*>("cmdq");
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Fermer ce message."));
+        QCOMPARE(button->toolTip(), QStringLiteral("Fermez juste ce message."));
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+
+    QVERIFY(!window.close());
+    QVERIFY(sawRefusal);
+    QVERIFY(window.isVisible());
+    QVERIFY(entry(window, "ferm")->isEnabled());   // the game was left as it was
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::refusalClosesOnlyThroughItsButton()
+{
+    tessimo::QuitRefusalWindow refusal;
+    refusal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&refusal));
+    QTest::keyClick(&refusal, Qt::Key_Escape);
+    QVERIFY(!refusal.close());
+    QVERIFY(refusal.isVisible());
+    QVERIFY(!(refusal.windowFlags() & Qt::WindowCloseButtonHint));
+    QTest::mouseClick(refusal.findChild<QPushButton*>("cmdq"), Qt::LeftButton);
+    QVERIFY(!refusal.isVisible());
+}
+
+void MainWindowTest::quitShowsTheTitleThenEnds()
+{
+    MainWindow window(QDir::tempPath(), FastTime);
+    bool titleShown = false;
+    bool ended = false;
+    window.setExitHandler([&] {
+        QVERIFY(titleShown);   // the title comes first and is gone when the program ends
+        QVERIFY(!QApplication::activeModalWidget());
+        ended = true;
+    });
+    whenModalOpens(&window, [&](QWidget* modal) {
+        titleShown = modal->objectName() == "frmxx";
+        // It closes itself; nothing to press.
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(ended);
+}
+
+void MainWindowTest::titleWindowClosesItself()
+{
+    tessimo::TitleWindow title(nullptr, FastTime);
+    auto* label = title.findChild<QLabel*>("Label1");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("TESSIMO"));
+    QCOMPARE(label->font().pointSize(), 72);
+    QVERIFY(label->font().bold());
+    QCOMPARE(title.size(), QSize(538, 351));   // 8070 x 5265 twips
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(title.exec(), int(QDialog::Accepted));
+    QVERIFY(clock.elapsed() >= 2000 * FastTime - 5);
+}
+
+void MainWindowTest::missingEditorIsReportedAndTheGameGoesOn()
+{
+    QTemporaryDir folder;
+    MainWindow window(folder.path(), FastTime);
+    bool exited = false;
+    window.setExitHandler([&] { exited = true; });
+    window.setGameRunning(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString shown = messageShownBy(window, [&] { QTest::keyClick(&window, Qt::Key_F3); });
+    QVERIFY(shown.startsWith("Le programme Vocatrix est introuvable dans le dossier du jeu"));
+    QVERIFY(shown.contains(QDir::toNativeSeparators(folder.path())));
+    QVERIFY(!exited);
+    QVERIFY(window.isVisible());
+    QVERIFY(entry(window, "ferm")->isEnabled());
+}
+
+void MainWindowTest::editorThatCannotStartIsReported()
+{
+    QTemporaryDir folder;
+    QFile editor(folder.filePath(MainWindow::editorProgramName()));
+    QVERIFY(editor.open(QIODevice::WriteOnly));
+    editor.write("not a program");
+    editor.close();
+    editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner);   // not executable
+    MainWindow window(folder.path(), FastTime);
+    const QString shown = messageShownBy(window, [&] { window.launchDictionaryEditor(); });
+    QVERIFY(shown.startsWith("Le programme Vocatrix n'a pas pu être lancé"));
+}
+
+void MainWindowTest::editorIsStartedFromTheProgramFolder()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in editor is a shell script");
+#else
+    // A folder name with a blank and a quote: started without a shell, it needs no quoting.
+    QTemporaryDir base;
+    const QString folder = base.filePath("dossier d'O'Neil");
+    QVERIFY(QDir().mkpath(folder));
+    const QString marker = base.filePath("started");
+    QFile editor(QDir(folder).filePath(MainWindow::editorProgramName()));
+    QVERIFY(editor.open(QIODevice::WriteOnly));
+    editor.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    editor.close();
+    editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    MainWindow window(folder, FastTime);
+    bool messageShown = false;
+    whenModalOpens(&window, [&](QWidget* modal) { messageShown = true; modal->close(); });
+    window.launchDictionaryEditor();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    QVERIFY(!messageShown);
+#endif
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

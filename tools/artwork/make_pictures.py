@@ -145,13 +145,13 @@ def tile_body(x=3, y=3, size=92, prefix=""):
 
 
 def tile_letter(letter, x=3, y=3, size=92, points=None):
-    """Letter centred a little left and high, points in small digits at bottom right."""
+    """Letter a little left and high of centre, points in small digits at bottom right."""
     s = size / 92.0
-    cx, base = x + 43 * s, y + 69 * s
-    out = (text(cx + 1.2 * s, base + 1.2 * s, letter, 62 * s, fill="#ffffff", fill_opacity=0.6)
-           + text(cx, base, letter, 62 * s, fill=INK))
+    cx, base = x + 44 * s, y + 66 * s
+    out = (text(cx + 1.2 * s, base + 1.2 * s, letter, 57 * s, fill="#ffffff", fill_opacity=0.6)
+           + text(cx, base, letter, 57 * s, fill=INK))
     if points is not None:
-        out += text(x + 87 * s, y + 87 * s, str(points), 24 * s, fill=INK, anchor="end")
+        out += text(x + 87 * s, y + 87 * s, str(points), 23 * s, fill=INK, anchor="end")
     return out
 
 
@@ -174,14 +174,16 @@ def joker_picture():
 
 
 def empty_slot_picture():
-    """The "bleu" slot: a blue square sunk into the rack."""
-    body = defs(linear("deep", [(0, "#12306b"), (1, "#2f63b8")], 0, 0, 1, 1),
-                linear("rim", [(0, "#071a3d"), (1, "#8fb5ee")], 0, 0, 1, 1))
+    """The "bleu" slot: a blue square sunk into the rack, shaded from the top left."""
+    body = defs(linear("deep", [(0, "#173a7e"), (1, "#3a70c4")], 0, 0, 1, 1),
+                linear("rim", [(0, "#0a1f47"), (1, "#9dbff0")], 0, 0, 1, 1),
+                linear("shadeTop", [(0, "#000000", 0.5), (1, "#000000", 0)], 0, 0, 0, 1),
+                linear("shadeLeft", [(0, "#000000", 0.4), (1, "#000000", 0)], 0, 0, 1, 0))
     body += rect(0, 0, 100, 100, 0, fill="url(#rim)")
-    body += rect(6, 6, 88, 88, 8, fill="url(#deep)")
-    body += path("M 8 92 L 8 14 Q 8 8 14 8 L 92 8", fill="none", stroke="#000000",
-                 stroke_opacity=0.45, stroke_width=5)
-    body += rect(6, 6, 88, 88, 8, fill="none", stroke="#0a1f47", stroke_width=1.5)
+    body += rect(7, 7, 86, 86, 0, fill="url(#deep)")
+    body += rect(7, 7, 86, 12, 0, fill="url(#shadeTop)")
+    body += rect(7, 7, 12, 86, 0, fill="url(#shadeLeft)")
+    body += rect(7, 7, 86, 86, 0, fill="none", stroke="#061633", stroke_width=1.5)
     return svg(body)
 
 
@@ -583,8 +585,8 @@ def vocatrix_icon():
     body += rect(28, 20, 38, 26, 3, fill="#f7e7b0", stroke="#8a6a1a", stroke_width=1.5)
     body += text(47, 41, "V", 24, family=SERIF, fill="#7a1010")
     body += text(47, 70, "dico", 15, family=SERIF, weight="normal", fill="#ffe8a0")
-    body += path("M 94 6 Q 70 18 60 56 L 64 58 Q 82 26 94 6 Z", fill="url(#quill)", stroke="#5a6a7a", stroke_width=1.2)
-    body += line(61, 57, 56, 70, stroke="#2a2a2a", stroke_width=2.5, stroke_linecap="round")
+    body += path("M 97 4 Q 80 20 76 62 L 80 63 Q 88 28 97 4 Z", fill="url(#quill)", stroke="#5a6a7a", stroke_width=1.2)
+    body += line(77.5, 62.5, 75, 76, stroke="#2a2a2a", stroke_width=2.5, stroke_linecap="round")
     return svg(body)
 
 

@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "model/gamestate.h"
+#include "play/bagdeal.h"
 #include "turn/gameview.h"
+#include "turn/moveplan.h"
 #include "turn/playerdialogs.h"
 #include "turn/wordfiles.h"
 
@@ -48,8 +50,11 @@ class Game {
 public:
     Game(GameView& view, PlayerDialogs& dialogs, const WordFiles& words);
 
-    // The next new game deals these 102 tiles (button 0 first) instead of shuffling.
-    void fixNextDeal(const std::array<char, BagSize>& tiles);
+    // The next new game deals these 102 tiles (button 0 first) instead of shuffling. Refused
+    // (false, nothing changes) unless they are exactly the full letter set.
+    bool fixNextDeal(const std::array<char, BagSize>& tiles);
+    // The source of the shuffle's numbers (clock-seeded unless tests fix one).
+    void setRandomSource(UnitRandom random);
 
     // The options window's "Valider": names already resolved (see playerNameFromBox).
     void startGame(int playerCount, const std::string& name1, const std::string& name2);
@@ -62,7 +67,9 @@ public:
     void takeBack(int player);                     // ANNULER
     void validate(int player);                     // VALIDER
     bool requestPassDialog(int player);            // true when the pass dialog may open
-    bool passTurn();                               // "Passez votre tour.": true when the dialog closes
+    // "Passez votre tour.": the laid tiles go back to the passing player's rack first, then the
+    // turn goes over. True when the dialog closes (false in a one-player game, with a beep).
+    bool passTurn();
     void stopGame();                               // "Terminer la partie."
     void closeGame();                              // menu "Fermer cette partie"
     void clickBoard();                             // a click on the board or a rack background
@@ -75,8 +82,37 @@ public:
     char squareTag(int square) const { return m_squareTags.at(square); }   // '.' or a letter
     const std::string& centreTooltip() const { return m_centreTooltip; }
     std::optional<int> activePlayer() const;
+    bool passChoiceOffered() const { return m_state.playerCount != 1; }   // "Passez votre tour." shown
 
 private:
+    bool actsFor(int player) const;
+    bool bagFirst();
+    void loadRack(int player, const std::string& caption, bool enabled);
+    void loadBag();
+    void setActive(int player);
+    void setBagVisible(bool visible);
+
+    void drawAlone(int button);
+    void drawOpeningDeal(int button);
+    void drawRefill(int button);
+    bool drawInto(int button, int player);
+    void takeTile(int button, int player, int slot);
+    void announceNextPlayer();
+
+    void placeTile(int player, int slot, int square);
+    void takeBackTiles(int player);
+    void resetMove(int player);
+    void clearMoveSlots();
+
+    void readAndCheck(int player);
+    bool checkWord(int player, const WordCheck& check);
+    bool answerUnknownWord(const std::string& word);
+    void commitMove(int player, bool byLastLookup);
+    void handOverAfterCommit(int player);
+    void endTurnWithEmptyBag(int player);
+    void showResult();
+    void closeWindows();
+
     GameView& m_view;
     PlayerDialogs& m_dialogs;
     const WordFiles& m_words;
@@ -87,10 +123,12 @@ private:
     std::string m_centreTooltip;
     bool m_running = false;
     std::optional<std::array<char, BagSize>> m_fixedDeal;
+    UnitRandom m_random = clockSeededRandom();
 };
 
-// A name box of the options window as a player's name: the designed text ("Joueur1",
-// "Joueur2") or an empty box gives "Joueur 1" / "Joueur 2"; anything else is kept as typed.
+// A name box of the options window as a player's name (player 0 or 1): the box's designed text
+// ("Joueur1", "Joueur2") or an empty box gives "Joueur 1" / "Joueur 2"; anything else is kept
+// as typed.
 std::string playerNameFromBox(std::string_view text, int player);
 
 }  // namespace tessimo

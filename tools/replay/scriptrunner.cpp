@@ -1,0 +1,264 @@
+#include "scriptrunner.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+
+#include "play/bagdeal.h"
+
+namespace tessimo {
+
+namespace {
+
+// A line that cannot run; its message is printed on the error line.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> tokensOf(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;)
+        tokens.push_back(token);
+    return tokens;
+}
+
+bool isSkipped(const std::vector<std::string>& tokens)
+{
+    return tokens.empty() || tokens.front().front() == '#';
+}
+
+void expectArguments(const std::vector<std::string>& tokens, std::size_t least, std::size_t most)
+{
+    const std::size_t count = tokens.size() - 1;
+    if (count < least || count > most)
+        throw ScriptError("nombre d'arguments incorrect pour « " + tokens.front() + " »");
+}
+
+int numberIn(const std::string& token, int lowest, int highest, const std::string& what)
+{
+    int value = 0;
+    const auto [end, problem] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (problem != std::errc() || end != token.data() + token.size() || value < lowest
+        || value > highest)
+        throw ScriptError(what + " doit être un nombre de " + std::to_string(lowest) + " à "
+                          + std::to_string(highest) + " : « " + token + " »");
+    return value;
+}
+
+// One character of UTF-8 text: a lead byte and exactly its continuation bytes.
+bool isOneCharacter(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                               : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || text.size() != length)
+        return false;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) >> 6) != 0x2)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::filesystem::path scriptFolder)
+    : m_out(out),
+      m_scriptFolder(std::move(scriptFolder)),
+      m_transcript(out),
+      m_words(m_scriptFolder),
+      m_game(m_transcript, m_transcript, m_words)
+{
+}
+
+int ScriptRunner::run(std::istream& script)
+{
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        const Tokens tokens = tokensOf(line);
+        if (isSkipped(tokens))
+            continue;
+        try {
+            runCommand(tokens);
+        } catch (const std::runtime_error& failure) {
+            m_transcript.error(lineNumber, failure.what());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void ScriptRunner::runCommand(const Tokens& tokens)
+{
+    using Handler = void (ScriptRunner::*)(const Tokens&);
+    struct Command {
+        const char* name;
+        Handler handler;
+        bool needsGame;
+    };
+    static const std::array<Command, 14> Commands{{
+        {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
+        {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
+        {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
+        {"add", &ScriptRunner::answer, true},        {"refuse", &ScriptRunner::answer, true},
+        {"valider", &ScriptRunner::valider, true},   {"annuler", &ScriptRunner::annuler, true},
+        {"passer", &ScriptRunner::passer, true},     {"terminer", &ScriptRunner::terminer, true},
+        {"fermer", &ScriptRunner::fermer, true},     {"state", &ScriptRunner::state, true},
+    }};
+    for (const Command& command : Commands) {
+        if (tokens.front() != command.name)
+            continue;
+        if (command.needsGame && !m_game.running())
+            throw ScriptError("aucune partie en cours pour « " + tokens.front() + " »");
+        (this->*command.handler)(tokens);
+        return;
+    }
+    throw ScriptError("commande inconnue : « " + tokens.front() + " »");
+}
+
+void ScriptRunner::words(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    const std::filesystem::path folder(tokens[1]);
+    m_words = WordFiles(folder.is_absolute() ? folder : m_scriptFolder / folder);
+}
+
+void ScriptRunner::bag(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    const auto deal = dealFromText(tokens[1]);
+    if (!deal)
+        throw ScriptError("le sac doit tenir 102 lettres de A à Z ou *, exactement le jeu complet");
+    m_game.fixNextDeal(*deal);
+}
+
+void ScriptRunner::newGame(const Tokens& tokens)
+{
+    if (m_game.running())
+        throw ScriptError("une partie est déjà en cours");
+    expectArguments(tokens, 1, 3);
+    const int players = numberIn(tokens[1], 1, 2, "le nombre de joueurs");
+    if (tokens.size() > std::size_t(players) + 2)
+        throw ScriptError("trop de noms pour " + tokens[1] + " joueur(s)");
+    const auto box = [&](std::size_t at) { return at < tokens.size() ? tokens[at] : ""; };
+    m_game.startGame(players, playerNameFromBox(box(2), 0), playerNameFromBox(box(3), 1));
+}
+
+void ScriptRunner::draw(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    const int button = numberIn(tokens[1], 0, BagSize - 1, "le bouton du sac");
+    if (!m_game.bag().visible)
+        throw ScriptError("le sac n'est pas affiché");
+    if (!m_game.bag().inBag[button])
+        throw ScriptError("le bouton " + tokens[1] + " a déjà été tiré");
+    m_game.clickBagButton(button);
+}
+
+void ScriptRunner::drop(const Tokens& tokens)
+{
+    expectArguments(tokens, 2, 2);
+    const int slot = numberIn(tokens[1], 0, RackSize - 1, "la case du chevalet");
+    const int square = numberIn(tokens[2], 0, SquareCount - 1, "la case du plateau");
+    const int player = activePlayer();
+    if (m_game.beginDrag(player, slot))
+        m_game.dropTile(player, slot, square);
+}
+
+void ScriptRunner::joker(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    if (!isOneCharacter(tokens[1]))
+        throw ScriptError("le joker attend un seul caractère : « " + tokens[1] + " »");
+    m_transcript.queueJoker(tokens[1]);
+}
+
+void ScriptRunner::answer(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    m_transcript.queueWordAnswer(tokens[0] == "add" ? UnknownWordAnswer::Add
+                                                    : UnknownWordAnswer::Refuse);
+}
+
+void ScriptRunner::valider(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    m_game.validate(activePlayer());
+}
+
+void ScriptRunner::annuler(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    m_game.takeBack(activePlayer());
+}
+
+void ScriptRunner::passer(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    if (!m_game.passChoiceOffered())
+        throw ScriptError("on ne passe pas son tour dans une partie à un joueur");
+    if (m_game.requestPassDialog(activePlayer()))
+        m_game.passTurn();
+}
+
+void ScriptRunner::terminer(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    if (m_game.requestPassDialog(activePlayer()))
+        m_game.stopGame();
+}
+
+void ScriptRunner::fermer(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    m_game.closeGame();
+}
+
+void ScriptRunner::state(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    printState();
+}
+
+int ScriptRunner::activePlayer() const { return m_game.activePlayer().value_or(0); }
+
+void ScriptRunner::printState() const
+{
+    const GameState& state = m_game.state();
+    const char direction = state.direction == 'H' || state.direction == 'V' ? state.direction : '-';
+    m_out << "state turn=" << state.turnNumber << " next=" << state.nextSlot
+          << " bag=" << state.bagLeft << " active=" << playerLabel(activePlayer())
+          << " direction=" << direction << '\n';
+    for (int player = 0; player < state.playerCount; ++player) {
+        const Rack& rack = m_game.rack(player);
+        m_out << "rack " << playerLabel(player) << ' ' << quoted(rack.scoreText) << ' '
+              << std::string(rack.slots.begin(), rack.slots.end()) << '\n';
+    }
+    m_out << "board\n";
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int column = 0; column < BoardSize; ++column)
+            m_out << boardMark(row * BoardSize + column);
+        m_out << '\n';
+    }
+    m_out << "end\n";
+}
+
+// "." free, an upper-case letter committed, a lower-case letter laid in the move in progress.
+char ScriptRunner::boardMark(int square) const
+{
+    const BoardCell& cell = m_game.state().board[square];
+    if (!cell.isFree)
+        return cell.letter;
+    const char tag = m_game.squareTag(square);
+    return tag == '.' ? '.' : static_cast<char>(std::tolower(static_cast<unsigned char>(tag)));
+}
+
+}  // namespace tessimo

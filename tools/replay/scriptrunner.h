@@ -1,0 +1,54 @@
+// Runs a scenario script through the rules core, one command per line, and prints the
+// transcript of what happens.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "transcript.h"
+#include "turn/game.h"
+#include "turn/wordfiles.h"
+
+namespace tessimo {
+
+class ScriptRunner {
+public:
+    // Word files are looked for in the script's folder until a "words" line names another.
+    ScriptRunner(std::ostream& out, std::filesystem::path scriptFolder);
+
+    // 0 when every line ran; 1 after the first line that could not run (its error line printed).
+    int run(std::istream& script);
+
+private:
+    using Tokens = std::vector<std::string>;
+
+    void runCommand(const Tokens& tokens);
+    void words(const Tokens& tokens);
+    void bag(const Tokens& tokens);
+    void newGame(const Tokens& tokens);
+    void draw(const Tokens& tokens);
+    void drop(const Tokens& tokens);
+    void joker(const Tokens& tokens);
+    void answer(const Tokens& tokens);
+    void valider(const Tokens& tokens);
+    void annuler(const Tokens& tokens);
+    void passer(const Tokens& tokens);
+    void terminer(const Tokens& tokens);
+    void fermer(const Tokens& tokens);
+    void state(const Tokens& tokens);
+
+    int activePlayer() const;
+    void printState() const;
+    char boardMark(int square) const;
+
+    std::ostream& m_out;
+    std::filesystem::path m_scriptFolder;
+    Transcript m_transcript;
+    WordFiles m_words;
+    Game m_game;
+};
+
+}  // namespace tessimo

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "turn/wordfiles.h"
+#include "turn/wordlistbuilder.h"
+
+using namespace tessimo;
+namespace fs = std::filesystem;
+
+TEST(WordListBuilder, FoldsKeepsPlayableWordsAndDropsDuplicates)
+{
+    std::istringstream list(
+        "élève\n"
+        "élevé\n"          // folds to the same word as élève
+        "Élève\r\n"
+        "cœur\n"
+        "ex-æquo\n"        // hyphen: dropped
+        "ægosome\n"
+        "aujourd'hui\n"    // apostrophe: dropped
+        "a\n"              // one letter: dropped
+        "anticonstitutionnellement\n"   // 25 letters: dropped
+        "anticonstitutio\n"             // 15 letters: kept
+        "garçon\n"
+        "  ça  \n"
+        "J.-C.\n"
+        "straße\n"
+        "\n"
+        "maelström\n");
+    const WordLists lists = foldWordList(list);
+    const WordLists expected = {
+        {2, {"CA"}},
+        {5, {"COEUR", "ELEVE"}},
+        {6, {"GARCON"}},
+        {8, {"AEGOSOME"}},   // Æ gives two letters
+        {9, {"MAELSTROM"}},
+        {15, {"ANTICONSTITUTIO"}},
+    };
+    EXPECT_EQ(lists, expected);
+}
+
+TEST(WordListBuilder, MakesMissingFilesAndNeverRewritesOne)
+{
+    const fs::path folder = fs::temp_directory_path()
+                            / ("tessimo-makewords-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const WordFiles files(folder);
+    std::ofstream(files.fileFor(4), std::ios::binary) << "CHAT\r\nZOUK\r\n";   // a player's word
+
+    const WordLists lists = {{4, {"CHAT", "LOUP"}}, {5, {"TABLE", "TIGRE"}}};
+    const auto reports = writeMissingWordFiles(folder, lists);
+
+    ASSERT_EQ(reports.size(), 14u);
+    EXPECT_FALSE(reports[2].made);
+    EXPECT_TRUE(reports[3].made);
+    EXPECT_EQ(reports[3].count, 2u);
+    EXPECT_TRUE(reports[0].made) << "a length without words still gets its (empty) file";
+    EXPECT_EQ(readWholeFile(files.fileFor(4)), "CHAT\r\nZOUK\r\n");
+    EXPECT_EQ(readWholeFile(files.fileFor(5)), "TABLE\r\nTIGRE\r\n");
+    EXPECT_EQ(readWholeFile(files.fileFor(2)), "");
+    EXPECT_TRUE(allWordFilesExist(folder));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().extension(), ".dbf") << "no part file left behind";
+
+    const auto again = writeMissingWordFiles(folder, {{5, {"AUTRE"}}});
+    EXPECT_FALSE(again[3].made);
+    EXPECT_EQ(readWholeFile(files.fileFor(5)), "TABLE\r\nTIGRE\r\n");
+    fs::remove_all(folder);
+}

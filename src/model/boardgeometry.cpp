@@ -115,4 +115,15 @@ std::optional<int> below(int square)
     return square + BoardSize;
 }
 
+std::optional<int> stepFrom(int square, int step)
+{
+    switch (step) {
+    case -1: return leftOf(square);
+    case 1: return rightOf(square);
+    case -BoardSize: return above(square);
+    case BoardSize: return below(square);
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace tessimo

@@ -32,4 +32,8 @@ std::optional<int> rightOf(int square);
 std::optional<int> above(int square);
 std::optional<int> below(int square);
 
+// The neighbour one step away: step -1 left, +1 right, -15 above, +15 below; none for any
+// other step or off the board.
+std::optional<int> stepFrom(int square, int step);
+
 }  // namespace tessimo

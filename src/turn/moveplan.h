@@ -31,7 +31,10 @@ struct MovePlan {
 bool checkContact(const GameState& state, const std::array<char, 7>& rackTags);
 
 // The words of the move laid in state.moveSlots 1..nextSlot-1 (two or more tiles on the first
-// move, one or more later), after the contact rule held.
+// move, one or more later), after the contact rule held. The words come in look-up order with
+// wordPoints and wordFactor as they stand when each is looked up; accepting all of them commits
+// by `commit`. No checks means there is no word to read (nothing laid, a first move of one tile,
+// or a single tile without a committed neighbour): nothing is looked up or committed.
 MovePlan readMove(const GameState& state);
 
 }  // namespace tessimo

@@ -133,3 +133,16 @@ TEST(BoardGeometry, NeighboursNeverWrapIntoAnotherRowOrLeaveTheBoard)
     EXPECT_EQ(above(112), 97);
     EXPECT_EQ(below(112), 127);
 }
+
+TEST(BoardGeometry, StepFromFollowsTheFourDirectionsOnly)
+{
+    EXPECT_EQ(stepFrom(112, -1), 111);
+    EXPECT_EQ(stepFrom(112, 1), 113);
+    EXPECT_EQ(stepFrom(112, -15), 97);
+    EXPECT_EQ(stepFrom(112, 15), 127);
+    EXPECT_FALSE(stepFrom(29, 1));
+    EXPECT_FALSE(stepFrom(30, -1));
+    EXPECT_FALSE(stepFrom(224, 15));
+    EXPECT_FALSE(stepFrom(112, 2));
+    EXPECT_FALSE(stepFrom(112, 16));
+}

@@ -1,0 +1,332 @@
+// The turn engine: draws, laying and taking back, VALIDER, commits, passes and hand-overs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fakeplayers.h"
+#include "gamedeal.h"
+#include "turn/game.h"
+
+namespace tessimo {
+namespace {
+
+using testing::RecordingPlayers;
+using testing::startDealt;
+using testing::TempWordFolder;
+using Log = std::vector<std::string>;
+
+class GameTest : public ::testing::Test {
+protected:
+    TempWordFolder folder;
+    WordFiles words{folder.path()};
+    RecordingPlayers players;
+    Game game{players, players, words};
+
+    void lay(int player, const std::vector<std::pair<int, int>>& slotsAndSquares)
+    {
+        for (const auto& [slot, square] : slotsAndSquares) {
+            ASSERT_TRUE(game.beginDrag(player, slot));
+            game.dropTile(player, slot, square);
+        }
+    }
+    std::string rackOf(int player) const
+    {
+        const auto& slots = game.rack(player).slots;
+        return std::string(slots.begin(), slots.end());
+    }
+};
+
+TEST_F(GameTest, ANewGameStartsFromAFreshState)
+{
+    startDealt(game, 1, "CHATEAU");
+    const GameState& state = game.state();
+    EXPECT_EQ(state.turnNumber, 1);
+    EXPECT_EQ(state.nextSlot, 1);
+    EXPECT_TRUE(std::all_of(state.dropMark.begin(), state.dropMark.end(), [](int m) { return m == -1; }));
+    EXPECT_TRUE(std::all_of(state.letterStock.begin(), state.letterStock.end(), [](int s) { return s == 0; }));
+    EXPECT_EQ(game.centreTooltip(), "Commencez ici.");
+    EXPECT_EQ(game.rack(0).scoreText, "000");
+    EXPECT_EQ(game.rack(0).caption, "Alice");
+}
+
+TEST_F(GameTest, OnePlayerSeventhDrawHidesTheBag)
+{
+    game.fixNextDeal(testing::dealStartingWith("CHATEAU"));
+    game.startGame(1, "Alice", "");
+    EXPECT_EQ(players.log, (Log{"active 0", "bag shown"}));
+    EXPECT_EQ(game.bag().countText, "102");
+    players.clearLog();
+    for (int button = 0; button < 7; ++button)
+        game.clickBagButton(button);
+    EXPECT_EQ(players.log.back(), "bag hidden");
+    EXPECT_EQ(players.log[6], "drawn 6 U 0 6 95");
+    EXPECT_EQ(rackOf(0), "CHATEAU");
+    EXPECT_EQ(game.bag().countText, " 95");
+    EXPECT_FALSE(game.bag().inBag[3]);
+}
+
+TEST_F(GameTest, TwoPlayersDealHandsOverWithOneAnnouncement)
+{
+    game.fixNextDeal(testing::dealStartingWith("CHATEAU"));
+    game.startGame(2, "Alice", "Bob");
+    players.clearLog();
+    for (int button = 0; button < 14; ++button)
+        game.clickBagButton(button);
+    const Log expectedTail{"drawn 6 U 0 6 95", "active 1", "announce Bob,\r\n\r\nà toi de\r\nde jouer.",
+                           "drawn 7 A 1 0 94"};
+    EXPECT_TRUE(std::search(players.log.begin(), players.log.end(), expectedTail.begin(),
+                            expectedTail.end()) != players.log.end());
+    EXPECT_EQ(Log(players.log.end() - 3, players.log.end()),
+              (Log{"drawn 13 A 1 6 88", "active 0", "bag hidden"}));  // seven A follow CHATEAU
+    EXPECT_EQ(game.activePlayer(), 0);
+    EXPECT_EQ(game.bag().countText, " 88");
+}
+
+TEST_F(GameTest, WhileTheBagIsShownEveryActionOnlyFocusesIt)
+{
+    game.startGame(2, "Alice", "Bob");
+    game.clickBagButton(0);
+    players.clearLog();
+    EXPECT_FALSE(game.beginDrag(0, 0));
+    game.validate(0);
+    game.takeBack(0);
+    EXPECT_FALSE(game.requestPassDialog(0));
+    EXPECT_FALSE(game.passTurn());
+    game.clickBoard();
+    EXPECT_EQ(players.log, Log(6, "bagfirst"));
+    // The rack that is not enabled takes no input at all.
+    EXPECT_FALSE(game.beginDrag(1, 0));
+    EXPECT_EQ(players.log.size(), 6u);
+}
+
+TEST_F(GameTest, ARefillHandsOverWithTheAnnouncementThenHidesTheBag)
+{
+    folder.add({"CHAT"});
+    startDealt(game, 2, "CHATEAU");
+    lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
+    players.clearLog();
+    game.validate(0);
+    EXPECT_EQ(players.log, (Log{"searching", "lookup CHAT last found",
+                                "commit 0 [ 24] [Mot compte double]", "bag shown"}));
+    players.clearLog();
+    for (int button = 14; button < 18; ++button)
+        game.clickBagButton(button);
+    EXPECT_EQ(Log(players.log.end() - 3, players.log.end()),
+              (Log{"active 1",
+                   "announce Bob,\r\n\r\nà toi de\r\nde jouer.\r\nPrends ton temps, surtout!",
+                   "bag hidden"}));
+    EXPECT_EQ(game.state().turnNumber, 2);
+}
+
+TEST_F(GameTest, TakingBackBeepsOncePerTileFromTwoTilesOn)
+{
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{4, 112}});
+    players.clearLog();
+    game.takeBack(0);
+    EXPECT_EQ(players.log, (Log{"takeback 1"}));
+
+    lay(0, {{6, 112}, {0, 113}, {5, 114}});
+    players.clearLog();
+    game.takeBack(0);
+    EXPECT_EQ(players.log, (Log{"beep", "beep", "beep", "takeback 3"}));
+    EXPECT_EQ(rackOf(0), "CHATEAU");
+    for (int square : {112, 113, 114}) {
+        EXPECT_EQ(game.squareTag(square), '.');
+        EXPECT_EQ(game.state().dropMark[square], 0) << "a taken-back square keeps its mark";
+    }
+    EXPECT_EQ(game.state().nextSlot, 1);
+}
+
+TEST_F(GameTest, AJokerTakenBackIsAJokerAgainAndAsksAgain)
+{
+    startDealt(game, 1, "*HATEAU");
+    players.jokerLetters = {'C'};
+    lay(0, {{0, 112}});
+    EXPECT_EQ(game.squareTag(112), 'C');
+    EXPECT_TRUE(game.state().moveSlots[1].isJoker);
+    EXPECT_EQ(rackOf(0)[0], '.');
+    game.takeBack(0);
+    EXPECT_EQ(rackOf(0)[0], '*');
+    EXPECT_FALSE(game.state().moveSlots[1].isJoker);
+    players.jokerLetters = {'K'};
+    lay(0, {{0, 112}});
+    EXPECT_EQ(game.squareTag(112), 'K');
+}
+
+TEST_F(GameTest, AJokerWithoutALetterAToZIsNotLaid)
+{
+    startDealt(game, 1, "*HATEAU");
+    players.jokerLetters = {'1'};
+    players.clearLog();
+    lay(0, {{0, 112}});
+    EXPECT_EQ(players.log, Log{});
+    EXPECT_EQ(rackOf(0)[0], '*');
+    EXPECT_EQ(game.squareTag(112), '.');
+    EXPECT_EQ(game.state().nextSlot, 1);
+}
+
+TEST_F(GameTest, AFirstPlayerPassTakesTheLaidTilesBackToHisOwnRack)
+{
+    startDealt(game, 2, "CHATEAUMOTSXYZ");
+    lay(0, {{0, 111}, {1, 112}});
+    players.clearLog();
+    ASSERT_TRUE(game.requestPassDialog(0));
+    EXPECT_TRUE(game.passTurn());
+    EXPECT_EQ(players.log, (Log{"beep", "beep", "takeback 2", "active 1"}));
+    EXPECT_EQ(rackOf(0), "CHATEAU");
+    EXPECT_EQ(game.squareTag(111), '.');
+    // The second player's ANNULER has nothing to take back, and keeps his own rack.
+    players.clearLog();
+    game.takeBack(1);
+    EXPECT_EQ(players.log, (Log{"takeback 0"}));
+    EXPECT_EQ(rackOf(1), "MOTSXYZ");
+}
+
+TEST_F(GameTest, ASecondPlayerPassBeepsAfterTheHandOver)
+{
+    startDealt(game, 2, "CHATEAUMOTSXYZ");
+    game.passTurn();
+    players.clearLog();
+    EXPECT_TRUE(game.passTurn());
+    EXPECT_EQ(players.log, (Log{"takeback 0", "active 0", "beep"}));
+    EXPECT_EQ(game.state().turnNumber, 1);
+}
+
+TEST_F(GameTest, APassInAOnePlayerGameOnlyBeeps)
+{
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 112}});
+    players.clearLog();
+    EXPECT_FALSE(game.passChoiceOffered());
+    EXPECT_FALSE(game.passTurn());
+    EXPECT_EQ(players.log, (Log{"beep"}));
+    EXPECT_EQ(game.squareTag(112), 'C') << "the laid tile stays";
+}
+
+TEST_F(GameTest, AFirstMoveOfOneTileGoesBackAfterTheSearch)
+{
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 112}});
+    players.clearLog();
+    game.validate(0);
+    EXPECT_EQ(players.log, (Log{"searching", "takeback 1"}));
+}
+
+TEST_F(GameTest, AMoveOffTheCentreGoesBackWithoutASearch)
+{
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 106}, {1, 107}});
+    players.clearLog();
+    game.validate(0);
+    EXPECT_EQ(players.log, (Log{"beep", "beep", "takeback 2"}));
+    EXPECT_EQ(rackOf(0), "CHATEAU");
+}
+
+TEST_F(GameTest, AnAddedWordIsWrittenBeforeItCounts)
+{
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
+    players.wordAnswers = {UnknownWordAnswer::Add};
+    players.clearLog();
+    game.validate(0);
+    EXPECT_EQ(players.log, (Log{"searching", "lookup CHAT last unknown", "added CHAT", "beep",
+                                "commit 0 [ 24] [Mot compte double]", "bag shown"}));
+    std::ifstream file(folder.path() / "dico4.dbf", std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), "CHAT\r\n");
+    EXPECT_TRUE(game.state().unknownWord.empty());
+}
+
+TEST_F(GameTest, AnAdditionThatCannotBeWrittenRefusesTheMove)
+{
+    // The word folder is missing, so the word is unknown and cannot be appended.
+    WordFiles nowhere(folder.path() / "missing" / "folder");
+    Game lost(players, players, nowhere);
+    startDealt(lost, 1, "CHATEAU");
+    for (const auto& [slot, square] : std::vector<std::pair<int, int>>{{0, 109}, {1, 110}, {2, 111}, {3, 112}}) {
+        lost.beginDrag(0, slot);
+        lost.dropTile(0, slot, square);
+    }
+    players.wordAnswers = {UnknownWordAnswer::Add};
+    players.clearLog();
+    lost.validate(0);
+    EXPECT_EQ(players.log, (Log{"searching", "lookup CHAT last unknown", "addfailed CHAT", "beep",
+                                "beep", "beep", "beep", "takeback 4"}));
+    ASSERT_EQ(players.additionFailures.size(), 1u);
+    EXPECT_FALSE(players.additionFailures[0].empty());
+    EXPECT_EQ(lost.rack(0).scoreText, "000");
+    EXPECT_EQ(lost.state().turnNumber, 1);
+    EXPECT_FALSE(lost.state().wordAccepted);
+}
+
+TEST_F(GameTest, SevenTilesEarnFiftyMore)
+{
+    folder.add({"CHATEAU"});
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 106}, {1, 107}, {2, 108}, {3, 109}, {4, 110}, {5, 111}, {6, 112}});
+    game.validate(0);
+    // C3 H4 A1 T1 on a double letter, E1 A1, U1 on the centre: 13, doubled, plus 50.
+    EXPECT_EQ(game.rack(0).scoreText, " 76");
+    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(game.state().board[106].letter, 'C');
+    EXPECT_FALSE(game.state().board[112].isFree);
+}
+
+TEST_F(GameTest, ARefusedLaterWordTakesBackThenResets)
+{
+    folder.add({"CHAT"});
+    startDealt(game, 1, "CHATEAUSS");
+    lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
+    game.validate(0);
+    for (int button = 7; button < 11; ++button)
+        game.clickBagButton(button);
+    // The refill puts S, S, A, A into the four emptied slots.
+    const std::string rack = rackOf(0);
+    const int sSlot = int(rack.find('S'));
+    lay(0, {{sSlot, 113}});
+    players.wordAnswers = {UnknownWordAnswer::Refuse};
+    players.clearLog();
+    game.validate(0);
+    EXPECT_EQ(players.log, (Log{"searching", "lookup CHATS last unknown", "refused CHATS",
+                                "takeback 1", "takeback 0"}));
+    EXPECT_EQ(game.rack(0).scoreText, " 24");
+    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(rackOf(0), rack);
+}
+
+TEST_F(GameTest, ClosingTheGameClosesEveryWindowAndANewGameStartsAfresh)
+{
+    folder.add({"CHAT"});
+    startDealt(game, 1, "CHATEAU");
+    lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
+    game.validate(0);
+    players.clearLog();
+    game.closeGame();
+    EXPECT_EQ(players.log, (Log{"closed"}));
+    EXPECT_FALSE(game.running());
+    EXPECT_FALSE(game.activePlayer().has_value());
+    startDealt(game, 1, "CHATEAU");
+    EXPECT_TRUE(game.state().board[112].isFree);
+    EXPECT_EQ(game.squareTag(112), '.');
+    EXPECT_EQ(game.rack(0).scoreText, "000");
+    EXPECT_EQ(game.state().direction, 'H') << "the direction is never cleared";
+}
+
+TEST(PlayerNames, TheDesignedTextOrAnEmptyBoxGivesTheDefault)
+{
+    EXPECT_EQ(playerNameFromBox("Joueur1", 0), "Joueur 1");
+    EXPECT_EQ(playerNameFromBox("", 0), "Joueur 1");
+    EXPECT_EQ(playerNameFromBox("Joueur2", 1), "Joueur 2");
+    EXPECT_EQ(playerNameFromBox("", 1), "Joueur 2");
+    EXPECT_EQ(playerNameFromBox(" Zoé ", 0), " Zoé ");
+    EXPECT_EQ(playerNameFromBox("Joueur2", 0), "Joueur2");
+}
+
+}  // namespace
+}  // namespace tessimo

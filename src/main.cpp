@@ -2,6 +2,7 @@
 // The word files, the help files and the dictionary editor lie beside the program.
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include "shell/ui/look.h"
 #include "shell/ui/mainwindow.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
 
     tessimo::TitleWindow title;
     title.exec();
+    // Maximised; the geometry too, for desktops without a window manager to do it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

@@ -7,9 +7,11 @@
 #include "turn/wordfiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -45,23 +47,84 @@ bool isWholeEntry(std::string_view content, std::size_t begin, std::size_t end)
     return content[after] == '\r' && (after + 1 == content.size() || content[after + 1] == '\n');
 }
 
-using Searcher = std::boyer_moore_horspool_searcher<std::string_view::const_iterator>;
+// Eight bytes from text at pos, as one number, whatever their alignment.
+std::uint64_t eightBytes(const char* text)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    return bytes;
+}
+
+constexpr std::uint64_t everyByte(unsigned char byte) { return 0x0101010101010101ull * byte; }
+
+// One bit, the top bit of the byte, for every byte of v that is zero.
+constexpr std::uint64_t zeroBytes(std::uint64_t v)
+{
+    constexpr std::uint64_t low7 = everyByte(0x7F);
+    return ~(((v & low7) + low7) | v | low7);
+}
+
+// Index of the byte that the lowest found bit stands for, in memory order.
+int firstFoundByte(std::uint64_t found)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::countr_zero(found) / 8;
+    else
+        return std::countl_zero(found) / 8;
+}
+
+std::uint64_t withoutFirstFound(std::uint64_t found)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return found & (found - 1);
+    else
+        return found & ~(std::uint64_t(1) << (63 - std::countl_zero(found)));
+}
 
 // Searches whole-entry hits of the word in content[from, to), where no entry is quoted.
-bool scanUnquoted(std::string_view content, std::size_t from, std::size_t to,
-                  std::string_view word, const Searcher& searcher)
+// Eight start positions at a time, the word's first and last bytes are compared at once;
+// only positions where both match are compared in full.
+bool scanUnquoted(std::string_view content, std::size_t from, std::size_t to, std::string_view word)
 {
-    const auto first = content.begin() + std::ptrdiff_t(from);
-    const auto last = content.begin() + std::ptrdiff_t(to);
-    for (auto it = first; it != last;) {
-        const auto hit = searcher(it, last).first;
-        if (hit == last)
-            return false;
-        const auto begin = std::size_t(hit - content.begin());
-        if (isWholeEntry(content, begin, begin + word.size()))
-            return true;
-        it = hit + 1;
+    const std::size_t n = word.size();
+    if (to < from + n)
+        return false;
+    const std::size_t lastStart = to - n;
+    const auto isHit = [&](std::size_t start) {
+        return std::memcmp(content.data() + start, word.data(), n) == 0
+               && isWholeEntry(content, start, start + n);
+    };
+    const std::uint64_t first = everyByte(static_cast<unsigned char>(word.front()));
+    const std::uint64_t last = everyByte(static_cast<unsigned char>(word.back()));
+    const auto candidates = [&](std::size_t start) {
+        const char* at = content.data() + start;
+        return zeroBytes((eightBytes(at) ^ first) | (eightBytes(at + n - 1) ^ last));
+    };
+    const auto anyHit = [&](std::size_t start, std::uint64_t found) {
+        for (; found != 0; found = withoutFirstFound(found)) {
+            const std::size_t candidate = start + std::size_t(firstFoundByte(found));
+            if (candidate <= lastStart && isHit(candidate))
+                return true;
+        }
+        return false;
+    };
+    std::size_t start = from;
+    // Thirty-two positions a round while no candidate shows, which is nearly always.
+    for (; start + 24 <= lastStart && start + 24 + n + 7 <= content.size(); start += 32) {
+        const std::uint64_t found[] = {candidates(start), candidates(start + 8),
+                                       candidates(start + 16), candidates(start + 24)};
+        if ((found[0] | found[1] | found[2] | found[3]) == 0)
+            continue;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (anyHit(start + 8 * i, found[i]))
+                return true;
     }
+    for (; start <= lastStart && start + n + 7 <= content.size(); start += 8)
+        if (anyHit(start, candidates(start)))
+            return true;
+    for (; start <= lastStart; ++start)
+        if (isHit(start))
+            return true;
     return false;
 }
 
@@ -74,11 +137,10 @@ std::size_t fieldStart(std::string_view content, std::size_t from, std::size_t p
 
 bool containsPlainWord(std::string_view content, std::string_view word)
 {
-    const Searcher searcher(word.begin(), word.end());
     std::size_t pos = 0;
     while (pos < content.size()) {
         const std::size_t quote = std::min(content.find('"', pos), content.size());
-        if (scanUnquoted(content, pos, quote, word, searcher))
+        if (scanUnquoted(content, pos, quote, word))
             return true;
         if (quote == content.size())
             return false;

@@ -137,9 +137,9 @@ TEST(WordFileEntries, QuickSearchAgreesWithReadingEveryEntry)
     const std::string alphabet = "AB \t,\"\r\n";
     const std::string_view words[] = {"A", "AB", "BA", "ABA", "AAB", "A B", "A,B", "\"A"};
     std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
-    std::uniform_int_distribution<std::size_t> length(0, 24);
+    std::uniform_int_distribution<std::size_t> length(0, 90);   // past 32 + 8 bytes
     int found = 0;
-    for (int round = 0; round < 30000; ++round) {
+    for (int round = 0; round < 20000; ++round) {
         std::string content(length(random), ' ');
         for (char& c : content)
             c = alphabet[letter(random)];

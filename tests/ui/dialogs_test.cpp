@@ -174,26 +174,30 @@ private Q_SLOTS:
 void DialogsTest::searchingWindowAnimatesAndClosesItself()
 {
     Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    constexpr double Scale = 0.25;   // slow enough to see every picture on a busy machine
+    WindowDialogs dialogs(nullptr, Scale);
     QList<int> frames;
     QString caption, text;
     whenShown(QStringLiteral("frmcher"), [&](QWidget* window) {
+        auto* searching = qobject_cast<SearchingWindow*>(window);
         caption = window->windowTitle();
         text = child<QLabel>(window, "Label1")->text();
-        QObject::connect(qobject_cast<SearchingWindow*>(window), &SearchingWindow::frameShown,
-                         [&frames](int frame) { frames << frame; });
+        if (searching->searchFrame() > 0)
+            frames << searching->searchFrame();
+        QObject::connect(searching, &SearchingWindow::frameShown, [&frames](int frame) { frames << frame; });
     });
     QElapsedTimer clock;
     clock.start();
     dialogs.showSearching();
-    QVERIFY(clock.elapsed() >= 1600 * TimeScale - 5);
+    QVERIFY(clock.elapsed() >= 1600 * Scale - 5);
     QCOMPARE(caption, blanks(18) + QStringLiteral("...Recherche en cours..."));
     QCOMPARE(text, QStringLiteral("Verification du mot dans           le                     "
                                   "                  dictionnaire..."));
     // Eight ticks of 200 in 1600: the four pictures in turn, at least once round.
-    QVERIFY2(frames.size() >= 4, qPrintable(QString::number(frames.size())));
-    for (int i = 0; i < frames.size(); ++i)
-        QCOMPARE(frames[i], i % 4 + 1);
+    QVERIFY2(frames.size() >= 5, qPrintable(QString::number(frames.size())));
+    QCOMPARE(frames.first(), 1);
+    for (int i = 1; i < frames.size(); ++i)
+        QCOMPARE(frames[i], frames[i - 1] % 4 + 1);
 }
 
 void DialogsTest::unknownWordAnswers_data()

@@ -32,6 +32,7 @@ void TurnDialog::setStripes(const StripeSpec& stripes, QColor underneath, int to
 QTimer* TurnDialog::startTicking(int milliseconds, std::function<void()> tick)
 {
     auto* timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(scaled(milliseconds));
     connect(timer, &QTimer::timeout, this, std::move(tick));
     timer->start();

@@ -405,3 +405,45 @@ TEST(MovePlan, SingleTileVariantsByPosition)
     for (const PlanCase& c : SingleTiles)
         expectPlan(c);
 }
+
+TEST(MovePlan, FreeGapReadsAsABlankWorthNothing)
+{
+    // A tile taken back from 97 leaves it free between the two tiles: T 1 + blank 0 + S 1,
+    // x4 for the two word-double squares 96 and 98.
+    const BoardPicture board{
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "......t.s......", "...............",
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "..............."};
+    EXPECT_EQ(describe(readMove(stateFromPicture(board))), std::vector<std::string>{"T S 2x4 last"});
+}
+
+TEST(MovePlan, GapBeyondTheRowEndIsNeverRead)
+{
+    // Not a shape placement allows: an across move jumping from 14 into the next row. The gap
+    // after 14 does not exist, so nothing is read for it.
+    GameState state = stateFromPicture({
+        "..............a", "Xb.............", "...............", "...............",
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "..............."});
+    state.direction = 'H';
+    const MovePlan plan = readMove(state);
+    ASSERT_FALSE(plan.checks.empty());
+    EXPECT_EQ(plan.checks.front().word.find('X'), std::string::npos);
+}
+
+TEST(MovePlan, NothingToReadGivesNoLookUp)
+{
+    const BoardPicture oneTile{
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "...............", ".......a.......",
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "..............."};
+    EXPECT_TRUE(readMove(stateFromPicture(oneTile, 1)).checks.empty()) << "first move of one tile";
+    EXPECT_TRUE(readMove(stateFromPicture(oneTile, 2)).checks.empty()) << "lone tile, no neighbour";
+
+    GameState nothingLaid = stateFromPicture(oneTile, 2);
+    nothingLaid.nextSlot = 1;
+    EXPECT_TRUE(readMove(nothingLaid).checks.empty());
+}

@@ -17,7 +17,7 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent, const QString& text, dou
 {
     setObjectName(QStringLiteral("mesJoueur"));
     setWindowTitle(QString(24, QLatin1Char(' ')) + QStringLiteral("... Au suivant..."));
-    setFixedSize(twips(4800), twips(3600));
+    setFixedSize(twips(5400), twips(3600));
     setStripes(twoBandStripes(8, 6), QColor(255, 0, 0));
 
     // The composed text carries CR LF line ends; a player's name is shown as typed.
@@ -26,7 +26,7 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent, const QString& text, dou
     lbl0->setTextFormat(Qt::PlainText);
     lbl0->setAlignment(Qt::AlignCenter);
     lbl0->setWordWrap(true);
-    lbl0->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 22px; font-weight: bold;"));
+    lbl0->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 21px; font-weight: bold;"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->addWidget(lbl0);

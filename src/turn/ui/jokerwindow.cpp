@@ -29,6 +29,7 @@ JokerWindow::JokerWindow(QWidget* parent, int animFrame, double timeScale)
     setFixedSize(twips(5700), twips(2700));
     placeOnScreenTwips(ScreenLeft, ScreenTop);
     setStripes(oneBandStripes(greenToBlue, 1.0, false), QColor(0, 5, 251));
+    setEdge(QColor(16, 32, 74));
     buildControls();
     showFrame();
     startTicking(SweepInterval, [this] { nextFrame(); });
@@ -62,7 +63,7 @@ void JokerWindow::buildControls()
     m_cmd1->setToolTip(QStringLiteral("Voilà, c'est bon."));
     m_cmd1->setDefault(true);
     m_cmd1->setEnabled(false);
-    m_cmd1->setMinimumHeight(34);
+    m_cmd1->setFixedSize(110, 34);
     connect(m_cmd1, &QPushButton::clicked, this, &JokerWindow::validateClicked);
 
     m_ima = new QLabel(this);
@@ -79,10 +80,10 @@ void JokerWindow::buildControls()
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setHorizontalSpacing(16);
     layout->addWidget(m_ima, 0, 0, 2, 1, Qt::AlignCenter);
-    layout->addWidget(lbla, 0, 1, 1, 2);
+    layout->addWidget(lbla, 0, 1, 1, 3);
     layout->addWidget(m_txt1, 1, 1);
     layout->addWidget(m_cmd1, 1, 2);
-    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(3, 1);
     m_txt1->setFocus();
 }
 

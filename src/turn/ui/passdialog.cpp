@@ -76,6 +76,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     layout->setSpacing(10);
     layout->addWidget(label1);
     layout->addLayout(choices);
+    layout->addStretch(1);
 
     // A player alone has nobody to pass to.
     const bool canPass = game.state().playerCount != 1;

@@ -65,7 +65,7 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
 {
     setObjectName(QStringLiteral("frmFin"));
     setWindowTitle(QString(25, QLatin1Char(' ')) + QStringLiteral("FIN DE LA PARTIE"));
-    setStripes(oneBandStripes(cyanToBlack, 2.0, false), QColor(16, 40, 48));
+    setStripes(oneBandStripes(cyanToBlack, 2.0, false), QColor(28, 150, 160));
 
     auto* scores = new QGridLayout;
     scores->setHorizontalSpacing(12);
@@ -110,7 +110,7 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
     layout->addWidget(messageBox(message, this));
     layout->addLayout(buttons);
 
-    setFixedSize(twips(6000), twips(3900));
+    setFixedSize(twips(6600), twips(3900));
     placeInScreenCentre();
 }
 

@@ -29,6 +29,11 @@ void TurnDialog::setStripes(const StripeSpec& stripes, QColor underneath, int to
     m_stripesTop = top;
 }
 
+void TurnDialog::setEdge(QColor colour)
+{
+    m_edge = colour;
+}
+
 QTimer* TurnDialog::startTicking(int milliseconds, std::function<void()> tick)
 {
     auto* timer = new QTimer(this);
@@ -82,6 +87,10 @@ void TurnDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(rect(), m_underneath);
     paintStripes(painter, rect().adjusted(0, m_stripesTop, 0, 0), *m_stripes);
+    if (m_edge.isValid()) {
+        painter.setPen(QPen(m_edge, 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 void TurnDialog::reject()

@@ -27,6 +27,8 @@ protected:
     // The background: `underneath` shows where no stripe lies; the template line runs `top`
     // pixels below the window's top edge.
     void setStripes(const StripeSpec& stripes, QColor underneath, int top = 0);
+    // A frameless window draws its own edge.
+    void setEdge(QColor colour);
     // A repeating timer, already running, on the design's interval.
     QTimer* startTicking(int milliseconds, std::function<void()> tick);
     void beep();
@@ -46,6 +48,7 @@ private:
     std::optional<StripeSpec> m_stripes;
     QColor m_underneath;
     int m_stripesTop = 0;
+    QColor m_edge;
     std::function<void()> m_onReject;
 };
 

@@ -87,6 +87,14 @@ const PlanCase FirstMoves[] = {
 };
 
 const PlanCase AcrossMoves[] = {
+    // Seven tiles over a committed O on 3: R on 0 and E on 7 (word x3 each) 1 + 1, E 1, C 3,
+    // O plain 1 (its letter-double square is not earned), U 1, V 4, R 1 = 13, x9.
+    {"seven tiles across the top row covering two word-triple squares",
+     {"recOuvre.......", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............",
+      "...............", "...............", "...............", "...............",
+      "...............", "...............", "..............."},
+     {"RECOUVRE 13x9 more"}, AfterChecks},
     // Main: L on 0 (word x3) 1 + E 1 + S 1 = 3, x3. Cross of 0: L 1 + A 1, x3; 1 has nothing below.
     {"across from the top-left corner",
      {"leS............", "A..............", "...............", "...............",

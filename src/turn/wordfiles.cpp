@@ -168,28 +168,6 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// What an errno from opening or writing a word file means for the player.
-std::string writeFailureText(int error)
-{
-    struct Reason { std::errc code; const char* text; };
-    static const Reason reasons[] = {
-        {std::errc::permission_denied, "le fichier ou son dossier est protégé en écriture"},
-        {std::errc::operation_not_permitted, "le fichier ou son dossier est protégé en écriture"},
-        {std::errc::read_only_file_system, "le disque est en lecture seule"},
-        {std::errc::no_space_on_device, "le disque est plein"},
-        {std::errc::file_too_large, "le fichier est trop grand"},
-        {std::errc::no_such_file_or_directory, "le dossier des dictionnaires est introuvable"},
-        {std::errc::not_a_directory, "le dossier des dictionnaires est introuvable"},
-        {std::errc::is_a_directory, "un dossier porte le nom de ce fichier"},
-        {std::errc::too_many_files_open, "trop de fichiers sont ouverts"},
-    };
-    const std::error_code code(error, std::generic_category());
-    for (const Reason& reason : reasons)
-        if (code == reason.code)
-            return reason.text;
-    return "le fichier ne peut pas être écrit";
-}
-
 // The line break to write before a new word so that it never glues onto the last entry.
 std::string_view breakBeforeAppend(std::FILE* file)
 {
@@ -229,6 +207,27 @@ std::optional<int> appendText(const std::filesystem::path& path, std::string_vie
 }
 
 }  // namespace
+
+std::string writeFailureText(int error)
+{
+    struct Reason { std::errc code; const char* text; };
+    static const Reason reasons[] = {
+        {std::errc::permission_denied, "le fichier ou son dossier est protégé en écriture"},
+        {std::errc::operation_not_permitted, "le fichier ou son dossier est protégé en écriture"},
+        {std::errc::read_only_file_system, "le disque est en lecture seule"},
+        {std::errc::no_space_on_device, "le disque est plein"},
+        {std::errc::file_too_large, "le fichier est trop grand"},
+        {std::errc::no_such_file_or_directory, "le dossier des dictionnaires est introuvable"},
+        {std::errc::not_a_directory, "le dossier des dictionnaires est introuvable"},
+        {std::errc::is_a_directory, "un dossier porte le nom de ce fichier"},
+        {std::errc::too_many_files_open, "trop de fichiers sont ouverts"},
+    };
+    const std::error_code code(error, std::generic_category());
+    for (const Reason& reason : reasons)
+        if (code == reason.code)
+            return reason.text;
+    return "le fichier ne peut pas être écrit";
+}
 
 std::string_view trimBlanks(std::string_view text)
 {

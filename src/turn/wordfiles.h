@@ -52,6 +52,9 @@ private:
     std::filesystem::path m_folder;
 };
 
+// What an errno from creating or writing a word file means for the player, in French.
+std::string writeFailureText(int error);
+
 // The text without leading and trailing blanks (spaces and tabs).
 std::string_view trimBlanks(std::string_view text);
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "turn/wordfiles.h"
+#include "wordfolder.h"
 
 using namespace tessimo;
+using namespace tessimo::testfiles;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,46 +32,6 @@ bool containsByReading(std::string_view content, std::string_view word)
         if (entry == word)
             return true;
     return false;
-}
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        static int counter = 0;
-        m_path = fs::temp_directory_path()
-                 / ("tessimo-wordfiles-" + std::to_string(std::random_device{}()) + "-"
-                    + std::to_string(++counter));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-void writeFile(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string readFile(const fs::path& path)
-{
-    return readWholeFile(path).value_or("<missing>");
-}
-
-// Root and some file systems ignore file modes; then a read-only file cannot be made.
-bool modesAreEnforced(const fs::path& readOnlyFile)
-{
-    std::ofstream probe(readOnlyFile, std::ios::app);
-    return !probe.is_open();
 }
 
 }  // namespace
@@ -155,7 +117,7 @@ TEST(WordFileEntries, QuickSearchAgreesWithReadingEveryEntry)
 
 TEST(WordFiles, LooksUpInTheFileOfTheWordsLengthOnly)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     EXPECT_EQ(files.fileFor(5), folder.path() / "dico5.dbf");
     writeFile(files.fileFor(5), "TABLE\r\nCHAT\r\n");   // CHAT is in the wrong file
@@ -170,7 +132,7 @@ TEST(WordFiles, LooksUpInTheFileOfTheWordsLengthOnly)
 
 TEST(WordFiles, MissingEmptyOrUnreadableFilesFindNothing)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     EXPECT_FALSE(files.contains("MAISON")) << "missing file";
     writeFile(files.fileFor(6), "");
@@ -185,7 +147,7 @@ TEST(WordFiles, MissingEmptyOrUnreadableFilesFindNothing)
 
 TEST(WordFiles, UnreadableFileFindsNothing)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     writeFile(files.fileFor(4), "CHAT\r\n");
     fs::permissions(files.fileFor(4), fs::perms::none);
@@ -196,7 +158,7 @@ TEST(WordFiles, UnreadableFileFindsNothing)
 
 TEST(WordFiles, SeesWordsAnotherProgramAppendedBetweenLookUps)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     writeFile(files.fileFor(4), "CHAT\r\n");
     EXPECT_FALSE(files.contains("CHIE"));
@@ -219,7 +181,7 @@ TEST(WordFiles, AppendsOneCrLfLineAndNeverGluesOntoTheLastEntry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
+        WordFolder folder;
         const WordFiles files(folder.path());
         if (c.before)
             writeFile(files.fileFor(4), *c.before);
@@ -233,7 +195,7 @@ TEST(WordFiles, AppendsOneCrLfLineAndNeverGluesOntoTheLastEntry)
 
 TEST(WordFiles, AppendsOnlyWordsOfTwoToFifteenCapitals)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     const std::string_view refused[] = {"", "A", "zouk", "Zouk", "ÉTÉ", "ZO UK", "ZO,UK",
                                         "\"ZOUK\"", "ANTICONSTITUTION", "ZOUK\r\n"};
@@ -250,7 +212,7 @@ TEST(WordFiles, AppendsOnlyWordsOfTwoToFifteenCapitals)
 
 TEST(WordFiles, FailedAppendSaysWhyAndWritesNothing)
 {
-    TempFolder folder;
+    WordFolder folder;
     {
         SCOPED_TRACE("the folder is a file");
         writeFile(folder.path() / "plain", "x");
@@ -278,7 +240,7 @@ TEST(WordFiles, FailedAppendSaysWhyAndWritesNothing)
 
 TEST(WordFiles, ReadOnlyFileRefusesTheAppendAndStaysAsItWas)
 {
-    TempFolder folder;
+    WordFolder folder;
     const WordFiles files(folder.path());
     writeFile(files.fileFor(4), "CHAT");
     fs::permissions(files.fileFor(4), fs::perms::owner_read | fs::perms::group_read);

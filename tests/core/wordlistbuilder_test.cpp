@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "turn/wordfiles.h"
 #include "turn/wordlistbuilder.h"
+#include "wordfolder.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;
@@ -44,9 +44,8 @@ TEST(WordListBuilder, FoldsKeepsPlayableWordsAndDropsDuplicates)
 
 TEST(WordListBuilder, MakesMissingFilesAndNeverRewritesOne)
 {
-    const fs::path folder = fs::temp_directory_path()
-                            / ("tessimo-makewords-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
+    const testfiles::WordFolder words;
+    const fs::path& folder = words.path();
     const WordFiles files(folder);
     std::ofstream(files.fileFor(4), std::ios::binary) << "CHAT\r\nZOUK\r\n";   // a player's word
 
@@ -68,5 +67,4 @@ TEST(WordListBuilder, MakesMissingFilesAndNeverRewritesOne)
     const auto again = writeMissingWordFiles(folder, {{5, {"AUTRE"}}});
     EXPECT_FALSE(again[3].made);
     EXPECT_EQ(readWholeFile(files.fileFor(5)), "TABLE\r\nTIGRE\r\n");
-    fs::remove_all(folder);
 }

@@ -15,6 +15,8 @@ struct SingleVariant {
     bool verticalCommits;             // the vertical word commits the move
 };
 
+static_assert(int(PositionClass::Interior) == 8, "tables below follow PositionClass order");
+
 // In PositionClass order. Corners commit by the vertical word, or after the checks without
 // one; edges always commit after the checks; an interior tile commits by its last word.
 constexpr std::array<SingleVariant, 9> SingleByClass{{

@@ -33,6 +33,8 @@ constexpr CollectionVariant DownLeftEdge{true, false, true, false};
 constexpr CollectionVariant DownRightEdge{true, true, false, false};
 constexpr CollectionVariant DownInterior{true, true, true, false};
 
+static_assert(int(PositionClass::Interior) == 8, "tables below follow PositionClass order");
+
 // By the first tile's class, in PositionClass order: TopLeft, TopEdge, TopRight, LeftEdge,
 // RightEdge, BottomLeft, BottomEdge, BottomRight, Interior. A move starting in the right
 // column (across) or on the bottom row (down) cannot be laid; it goes to the interior variant.

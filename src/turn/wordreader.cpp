@@ -62,7 +62,8 @@ void WordReader::collectRun(std::optional<int> start, int step)
     }
 }
 
-void WordReader::readTileWord(const MoveSlot& tile, const LineSides& sides, int step, bool moreWords)
+void WordReader::readTileWord(const MoveSlot& tile, const LineSides& sides, int step,
+                              bool moreWords)
 {
     startWord(tile.letter);
     scoreLaidTile(tile.cell, tile.letter);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/gamestate.h"
@@ -31,8 +32,14 @@ public:
     explicit WordReader(const GameState& state) : m_state(state) {}
 
     const GameState& state() const { return m_state; }
-    bool isCommitted(std::optional<int> square) const { return tessimo::isCommitted(m_state, square); }
-    bool formsWord(const LineSides& sides) const { return isCommitted(sides.before) || isCommitted(sides.after); }
+    bool isCommitted(std::optional<int> square) const
+    {
+        return tessimo::isCommitted(m_state, square);
+    }
+    bool formsWord(const LineSides& sides) const
+    {
+        return isCommitted(sides.before) || isCommitted(sides.after);
+    }
 
     void startWord(char letter) { m_word.assign(1, letter); }
     void clearWord() { m_word.clear(); }

@@ -23,7 +23,8 @@ const std::vector<KindList>& premiumLists()
 {
     static const std::vector<KindList> lists{
         {SquareKind::DoubleLetter,
-         {3, 11, 36, 38, 45, 52, 59, 93, 101, 109, 115, 123, 131, 165, 172, 179, 186, 188, 213, 221},
+         {3, 11, 36, 38, 45, 52, 59, 93, 101, 109, 115, 123, 131, 165, 172, 179, 186, 188, 213,
+          221},
          2, "Lettre compte double", 2, 1},
         {SquareKind::TripleLetter, {20, 24, 77, 80, 84, 87, 137, 140, 144, 147, 200, 204}, 3,
          "Lettre compte triple", 3, 1},

@@ -43,8 +43,10 @@ inline GameState stateFromPicture(const BoardPicture& rows, int turnNumber = 2,
         }
     }
     // A second tile in the first tile's row makes an across move, otherwise a down move.
-    if (state.nextSlot > 2)
-        state.direction = rowOf(state.moveSlots[1].cell) == rowOf(state.moveSlots[2].cell) ? 'H' : 'V';
+    if (state.nextSlot > 2) {
+        const bool sameRow = rowOf(state.moveSlots[1].cell) == rowOf(state.moveSlots[2].cell);
+        state.direction = sameRow ? 'H' : 'V';
+    }
     return state;
 }
 

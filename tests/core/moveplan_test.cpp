@@ -423,7 +423,8 @@ TEST(MovePlan, FreeGapReadsAsABlankWorthNothing)
         "...............", "...............", "......t.s......", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "...............", "..............."};
-    EXPECT_EQ(describe(readMove(stateFromPicture(board))), std::vector<std::string>{"T S 2x4 last"});
+    EXPECT_EQ(describe(readMove(stateFromPicture(board))),
+              std::vector<std::string>{"T S 2x4 last"});
 }
 
 TEST(MovePlan, GapBeyondTheRowEndIsNeverRead)

@@ -29,6 +29,7 @@ public:
     int commits = 0;
     int lastCommitPlayer = -1;
     int results = 0;
+    int sevenTileCommits = 0;
 
     void moveCommitted(int player, const std::string&, const std::string&) override
     {
@@ -88,7 +89,8 @@ private:
             drawSomething();
             return;
         }
-        const int roll = pick(100);
+        // A move in progress goes on more often than it is validated, so full racks get laid.
+        const int roll = pick(100) - (m_game.state().nextSlot > 1 ? 20 : 0);
         if (roll < 60)
             dropSomething(player);
         else if (roll < 82)
@@ -123,7 +125,10 @@ private:
         if (state.nextSlot > 1) {
             const int previous = state.moveSlots[state.nextSlot - 1].cell;
             const int steps[] = {1, 2, 15, 30};
-            return std::min(previous + steps[pick(4)], SquareCount - 1);
+            const bool across = state.direction == 'H';
+            const int step = state.nextSlot == 2 || pick(4) == 0 ? steps[pick(4)]
+                             : steps[(across ? 0 : 2) + (pick(4) == 0)];
+            return std::min(previous + step, SquareCount - 1);
         }
         if (state.turnNumber == 1) {
             const int starts[] = {106, 108, 110, 111, 112, 52, 82, 97};
@@ -177,6 +182,7 @@ private:
             return;
         ASSERT_TRUE(read) << "a move was committed without being read";
         ASSERT_EQ(m_players.lastCommitPlayer, player);
+        m_players.sevenTileCommits += laid == RackSize;
         m_expectedScore[player] += expected;
         m_jokerSquares.insert(jokers.begin(), jokers.end());
     }
@@ -279,6 +285,7 @@ TEST(RandomSoak, InvariantsHoldThroughHundredsOfGames)
     const WordFiles words(folder.path());
     int commits = 0;
     int results = 0;
+    int sevenTileCommits = 0;
     for (int game = 0; game < GameCount; ++game) {
         SCOPED_TRACE("game seed " + std::to_string(game));
         Soak soak(unsigned(game), words);
@@ -287,12 +294,15 @@ TEST(RandomSoak, InvariantsHoldThroughHundredsOfGames)
             return;
         commits += soak.players().commits;
         results += soak.players().results;
+        sevenTileCommits += soak.players().sevenTileCommits;
     }
     // The soak reaches what it is meant to test: many commits, and games played to their end.
     EXPECT_GT(commits, GameCount * 20);
     EXPECT_GT(results, GameCount / 3);
+    EXPECT_GT(sevenTileCommits, 0);
     RecordProperty("commits", commits);
     RecordProperty("results", results);
+    RecordProperty("sevenTileCommits", sevenTileCommits);
 }
 
 }  // namespace

@@ -239,9 +239,10 @@ void MainWindowTest::titleWindowClosesItself()
     QCOMPARE(label->font().pointSize(), 72);
     QVERIFY(label->font().bold());
     QCOMPARE(title.size(), QSize(538, 351));   // 8070 x 5265 twips
+    whenModalOpens(&title, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(title.exec(), int(QDialog::Accepted));
+    QCOMPARE(title.exec(), int(QDialog::Accepted));   // Escape did not cut it short
     QVERIFY(clock.elapsed() >= 2000 * FastTime - 5);
 }
 

@@ -19,7 +19,6 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmxx"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twips(WidthTwips), twips(HeightTwips));
     setStyleSheet(QStringLiteral("QDialog#frmxx { background: black; }"));
 

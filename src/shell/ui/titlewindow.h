@@ -13,6 +13,10 @@ public:
     // timeScale shortens the two seconds in tests.
     explicit TitleWindow(QWidget* parent = nullptr, double timeScale = 1.0);
 
+public Q_SLOTS:
+    // Only its timer closes it: Escape does not.
+    void reject() override {}
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -1,0 +1,35 @@
+// A game window inside the main window's MDI area: fixed size, no close, minimise or maximise
+// box, placed in twips relative to the area; frameless where the window has no title bar, and
+// not movable unless asked.
+#pragma once
+
+#include <QMdiSubWindow>
+
+namespace tessimo {
+
+class GameSubWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    enum class Frame { TitleBar, None };
+
+    GameSubWindow(QWidget* content, Frame frame, bool movable = false);
+
+    // Places the whole window, frame included, at a rectangle given in twips.
+    void placeFrame(const QRect& twipsRect);
+    // Places the window's top left corner and sizes it around its content's fixed size.
+    void placeAround(const QPoint& twipsTopLeft);
+
+    // Closes the window for good; a close requested any other way is refused.
+    void closeForGood();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_movable;
+    bool m_closing = false;
+};
+
+}  // namespace tessimo

@@ -1,0 +1,75 @@
+// The new-game options window `demar`: one or two players, their names, "Valider" to start.
+// Its two animations keep their frames in an OptionsAnimation that outlives the window, so
+// they go on where they stopped when the window opens again.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tessimo {
+
+struct OptionsAnimation {
+    int pictureFrame = 0;   // 1..25 in `ima`, 0 before the first tick of the program
+    int letterFrame = 0;    // 1..26 in `iml`
+};
+
+class OptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    OptionsWindow(OptionsAnimation& animation, double timeScale, QWidget* parent = nullptr);
+
+    int playerCount() const { return m_playerCount; }
+
+    QRadioButton* onePlayerOption() const { return m_one; }
+    QRadioButton* twoPlayersOption() const { return m_two; }
+    QLineEdit* firstNameBox() const { return m_name1; }
+    QLineEdit* secondNameBox() const { return m_name2; }
+    QPushButton* validateButton() const { return m_ok; }
+    QPushButton* helpButton() const { return m_help; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QLabel* pictureBox() const { return m_picture; }
+    QLabel* letterBox() const { return m_letter; }
+
+Q_SIGNALS:
+    // "Valider": the names as the players will be called.
+    void startRequested(int playerCount, const std::string& name1, const std::string& name2);
+    void helpRequested();
+    void cancelled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QLabel* addLabel(const QString& text, const QRect& geometry);
+    QLineEdit* addNameBox(const QString& name, const QString& text, const QString& toolTip, int top);
+    QPushButton* addButton(const QString& name, const QString& text, const QString& toolTip, int left);
+    void choose(int playerCount);
+    void validate();
+    void nextPicture();
+    void nextLetter();
+    void showFrames();
+
+    OptionsAnimation& m_animation;
+    int m_playerCount = 0;
+    QRadioButton* m_one = nullptr;
+    QRadioButton* m_two = nullptr;
+    QLineEdit* m_name1 = nullptr;
+    QLineEdit* m_name2 = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_letter = nullptr;
+};
+
+}  // namespace tessimo

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void badFilesGiveAMessageNamingTheFile_data();
     void badFilesGiveAMessageNamingTheFile();
     void truncatedFileShowsWhatCouldBeRead();
+    void longDocumentOpensAtItsStart();
     void menuCaptionsLabelsAndTooltips();
     void viewerCaptionButtonAndPlace();
     void sentenceBlinksAndQuestionMarkSteps();
@@ -183,6 +185,21 @@ void HelpTest::truncatedFileShowsWhatCouldBeRead()
     QCOMPARE(viewer.problem(), QStringLiteral("Le fichier d'aide « 0plus.rtf » est incomplet : la suite manque."));
     QCOMPARE(viewer.textBox()->toPlainText(),
              QStringLiteral("Premier paragraphe\nDeuxième, coup\n") + viewer.problem());
+}
+
+void HelpTest::longDocumentOpensAtItsStart()
+{
+    QTemporaryDir folder;
+    QByteArray body;
+    for (int i = 1; i <= 200; ++i)
+        body += "Ligne " + QByteArray::number(i) + "\\par ";
+    writeFile(folder.filePath("0aid1.rtf"), rtf(body.constData()));
+    HelpViewer viewer(folder.path(), 1);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(viewer.textBox()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(viewer.textBox()->verticalScrollBar()->value(), 0);
+    QCOMPARE(viewer.textBox()->textCursor().position(), 0);
 }
 
 void HelpTest::menuCaptionsLabelsAndTooltips()

@@ -147,10 +147,10 @@ void HelpMenuWindow::buildDecoration()
                            QStringLiteral("Jeu de lettres, émulateur de Carrelot qui n'a pas sa réputation "
                                           "mais lui ressemble par son fonctionement."),
                            QStringLiteral("color: white; background: rgba(0, 0, 60, 170); font-weight: bold;"
-                                          " font-size: 13px; padding: 6px; border-radius: 6px;"));
+                                          " font-size: 12px; padding: 6px; border-radius: 6px;"));
     m_sentence->setWordWrap(true);
     m_sentence->setAlignment(Qt::AlignCenter);
-    m_sentence->setGeometry(PictureArea.adjusted(12, 50, -12, -50));
+    m_sentence->setGeometry(PictureArea.adjusted(8, 38, -8, -38));
 }
 
 void HelpMenuWindow::paintEvent(QPaintEvent*)

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <array>
 #include <string>
@@ -37,6 +38,7 @@ constexpr int TextTop = 250;
 constexpr int TextWidth = 10000;
 constexpr int TextHeight = 8300;
 constexpr int ButtonWidth = 9900;
+constexpr int TextMargin = 12;   // pixels between the box's edge and the text
 
 // A message in the box: one centred paragraph in dark red.
 RichParagraph messageParagraph(const QString& text, bool bold)
@@ -107,7 +109,7 @@ void HelpViewer::loadHelpText(const QString& folder, int topic)
     auto fail = [&](const char* sentence) {
         m_problem = quoted(name, sentence);
         message.paragraphs.push_back(messageParagraph(m_problem, true));
-        RichTextRenderer::render(message, *m_text->document());
+        present(message);
     };
     if (!info.exists())
         return fail("Le fichier d'aide « %1 » est introuvable.");
@@ -132,7 +134,15 @@ void HelpViewer::loadHelpText(const QString& folder, int topic)
         m_problem = quoted(name, "Le fichier d'aide « %1 » est trop long : la fin n'est pas affichée.");
     if (!m_problem.isEmpty())
         result.document.paragraphs.push_back(messageParagraph(m_problem, false));
-    RichTextRenderer::render(result.document, *m_text->document());
+    present(result.document);
+}
+
+// The document is read from its start, whatever the box did while it was filled.
+void HelpViewer::present(const RichDocument& document)
+{
+    RichTextRenderer::render(document, *m_text->document());
+    m_text->document()->setDocumentMargin(TextMargin);
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 }  // namespace tessimo

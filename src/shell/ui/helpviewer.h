@@ -10,6 +10,8 @@ class QTextEdit;
 
 namespace tessimo {
 
+struct RichDocument;
+
 class HelpViewer : public QDialog {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ public:
 private:
     void place();
     void loadHelpText(const QString& folder, int topic);
+    void present(const RichDocument& document);
 
     QPushButton* m_close;
     QTextEdit* m_text;

@@ -40,13 +40,13 @@ struct ButtonDesign {
 
 const ButtonDesign ButtonDesigns[] = {
     {"cmdajout", "unknown-add", "Ajouter", "Oh  oui, je l'ajoute au dico.", 330},
-    {"cmdok", "unknown-ok", "", "Bon, d'accord, j'ai compris.", 2430},
-    {"cmdaid", "unknown-help", "", "Comment ça? Au secours! ! !", 3630},
+    {"cmdok", "unknown-ok", "", "Bon, d'accord, j'ai compris.", 2360},
+    {"cmdaid", "unknown-help", "", "Comment ça? Au secours! ! !", 3710},
 };
 constexpr int ButtonTop = 3000;
 constexpr int ButtonHeight = 960;
-constexpr int PictureButtonWidth = 1200;
-constexpr int AddButtonWidth = 1900;
+constexpr int PictureButtonWidth = 1150;
+constexpr int AddButtonWidth = 1830;
 
 QRect twipsRect(int left, int top, int width, int height)
 {

@@ -142,6 +142,23 @@ int hexValue(char c)
     return -1;
 }
 
+// "\b" and "\b1" switch a format on, "\b0" switches it off.
+bool switchedOn(const ControlWord& word)
+{
+    return !word.hasParam || word.param != 0;
+}
+
+// Every underline style (dotted, double, wavy...) shows as a plain underline.
+template <typename Action>
+std::unordered_map<std::string_view, Action> withUnderlineStyles(std::unordered_map<std::string_view, Action> table)
+{
+    for (std::string_view name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth",
+                                  "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave",
+                                  "ulw", "ulwave"})
+        table.emplace(name, table.at("ul"));
+    return table;
+}
+
 class Parser {
 public:
     Parser(std::string_view input, const RtfLimits& limits) : m_in(input), m_limits(limits) {}
@@ -159,6 +176,7 @@ private:
     void openGroup();
     void closeGroup();
     void readText();
+    void decodeInto(std::string& text, std::string_view bytes) const;
     void readControl();
     void readSymbol(char symbol);
     void readHex();
@@ -203,7 +221,8 @@ private:
     CharProps m_runProps;
     std::string m_listMark;
     std::size_t m_textBytes = 0;
-    std::string m_scratch;
+    std::string m_scratch;         // one emitted character
+    std::string m_text;            // one stretch of plain text
 
     std::map<int, FontEntry> m_fonts;
     int m_tableFont = -1;
@@ -288,24 +307,38 @@ void Parser::readText()
     }
     if (ignoring())
         return;
-    const std::string_view bytes = m_in.substr(start, m_pos - start);
-    const bool toDocument = top().destination == Destination::Text;
-    const int codePage = currentCodePage();
-    std::string text;
-    for (char c : bytes) {
-        if (consumeSkipped())
-            continue;
-        const auto byte = static_cast<unsigned char>(c);
-        if (!toDocument)
-            emitByte(byte);
-        else if (byte >= 0x20 || byte == '\t')
-            appendUtf8(text, codePageCharacter(codePage, byte));
+    std::string_view bytes = m_in.substr(start, m_pos - start);
+    while (!bytes.empty() && consumeSkipped())
+        bytes.remove_prefix(1);
+    if (top().destination != Destination::Text) {
+        for (char c : bytes)
+            emitByte(static_cast<unsigned char>(c));
+        return;
     }
-    if (!text.empty() && m_highSurrogate != 0) {
+    decodeInto(m_text, bytes);
+    if (!m_text.empty() && m_highSurrogate != 0) {
         m_highSurrogate = 0;
         emit(0xFFFD);
     }
-    appendText(text);
+    appendText(m_text);
+}
+
+// Plain ASCII goes over as it is; other bytes through the code page.
+void Parser::decodeInto(std::string& text, std::string_view bytes) const
+{
+    text.clear();
+    const int codePage = currentCodePage();
+    std::size_t plainStart = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if ((byte >= 0x20 && byte < 0x80) || byte == '\t')
+            continue;
+        text.append(bytes.substr(plainStart, i - plainStart));
+        plainStart = i + 1;
+        if (byte >= 0x80)
+            appendUtf8(text, codePageCharacter(codePage, byte));
+    }
+    text.append(bytes.substr(plainStart));
 }
 
 void Parser::readControl()
@@ -433,13 +466,13 @@ bool Parser::startDestination(const ControlWord& word)
 
 const std::unordered_map<std::string_view, Parser::Action>& Parser::actions()
 {
-    static const std::unordered_map<std::string_view, Action> table = {
-        {"b", [](Parser& p, const ControlWord& w) { p.top().chr.bold = !w.hasParam || w.param != 0; }},
-        {"i", [](Parser& p, const ControlWord& w) { p.top().chr.italic = !w.hasParam || w.param != 0; }},
-        {"ul", [](Parser& p, const ControlWord& w) { p.top().chr.underline = !w.hasParam || w.param != 0; }},
+    static const std::unordered_map<std::string_view, Action> table = withUnderlineStyles<Action>({
+        {"b", [](Parser& p, const ControlWord& w) { p.top().chr.bold = switchedOn(w); }},
+        {"i", [](Parser& p, const ControlWord& w) { p.top().chr.italic = switchedOn(w); }},
+        {"ul", [](Parser& p, const ControlWord& w) { p.top().chr.underline = switchedOn(w); }},
         {"ulnone", [](Parser& p, const ControlWord&) { p.top().chr.underline = false; }},
-        {"strike", [](Parser& p, const ControlWord& w) { p.top().chr.strike = !w.hasParam || w.param != 0; }},
-        {"striked", [](Parser& p, const ControlWord& w) { p.top().chr.strike = !w.hasParam || w.param != 0; }},
+        {"strike", [](Parser& p, const ControlWord& w) { p.top().chr.strike = switchedOn(w); }},
+        {"striked", [](Parser& p, const ControlWord& w) { p.top().chr.strike = switchedOn(w); }},
         {"super", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::Superscript; }},
         {"sub", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::Subscript; }},
         {"nosupersub", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::None; }},
@@ -474,17 +507,8 @@ const std::unordered_map<std::string_view, Parser::Action>& Parser::actions()
         {"pc", [](Parser& p, const ControlWord&) { p.m_codePage = 437; }},
         {"pca", [](Parser& p, const ControlWord&) { p.m_codePage = 850; }},
         {"deff", [](Parser& p, const ControlWord& w) { p.m_defaultFont = w.param; }},
-    };
-    static const std::unordered_map<std::string_view, Action> underlines = [&] {
-        // Every underline style (dotted, double, wavy...) shows as a plain underline.
-        std::unordered_map<std::string_view, Action> all = table;
-        for (std::string_view name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                      "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
-                                      "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            all.emplace(name, table.at("ul"));
-        return all;
-    }();
-    return underlines;
+    });
+    return table;
 }
 
 void Parser::onWord(const ControlWord& word)

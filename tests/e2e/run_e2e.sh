@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# A player's session with the real program on a real X server, driven by X input events:
+# title window, "Nouvelle partie", a one-player game, seven tiles drawn from the bag, a tile
+# dragged onto the board and taken back, a refused close request, the help, "Fermer cette
+# partie" and "Quitter le jeu".
+# Usage: run_e2e.sh BIN_DIR CLOSEREQUEST_TOOL ARTIFACT_DIR
+# Screenshots of every step land in ARTIFACT_DIR and stay there; a failure names its step.
+set -uo pipefail
+BIN_DIR="$(realpath "$1")"
+CLOSE_REQUEST="$(realpath "$2")"
+source "$(dirname "$0")/e2elib.sh"
+source "$(dirname "$0")/layout.sh"
+e2e_init "$3"
+
+MAIN_TITLE='^    TESSIMO    \(Emulateur de Carrelot\)'
+
+e2e_step "start from another folder"
+e2e_start "$BIN_DIR" "$E2E_ART/cwd"
+# The title window has no title: it is the program's only window, black, 8070 x 5265 twips.
+e2e_wait_window '' 15
+TITLE=$WIN
+e2e_geometry "$TITLE"
+[ "${WW}x${WH}" = "$(tw 8070)x$(tw 5265)" ] || e2e_fail "the first window is ${WW}x${WH}, not the title window"
+e2e_shot "title"
+
+e2e_step "title window closes, main window shows"
+e2e_wait_window "$MAIN_TITLE" 15
+MAIN=$WIN
+xwininfo -id "$TITLE" 2>/dev/null | grep -q 'IsViewable' && e2e_fail "the title window is still shown"
+sleep 0.5
+e2e_shot "main-window"
+IDLE_SHOT=$E2E_LAST_SHOT
+layout_find_area "$MAIN" "$IDLE_SHOT"
+
+e2e_step "Ctrl+N opens the options window"
+e2e_keys "$MAIN" ctrl+n
+sleep 1
+e2e_shot "options"
+changed=$(e2e_changed "$IDLE_SHOT" "$E2E_LAST_SHOT" "$(layout_options_region)")
+[ "${changed:-0}" -gt 20000 ] || e2e_fail "the options window did not appear ($changed pixels changed)"
+
+e2e_step "Enter starts a one-player game"
+e2e_keys "$MAIN" Return
+sleep 1.5
+e2e_shot "game"
+GAME_SHOT=$E2E_LAST_SHOT
+changed=$(e2e_changed "$IDLE_SHOT" "$GAME_SHOT" "$(layout_board_region)")
+[ "${changed:-0}" -gt 100000 ] || e2e_fail "no board on screen ($changed pixels changed)"
+layout_find_bag "$GAME_SHOT" || e2e_fail "no bag buttons on screen"
+
+e2e_step "draw seven tiles from the bag"
+for button in 0 16 32 48 64 80 96; do
+    read -r x y < <(layout_bag_button "$button")
+    e2e_click "$x" "$y"
+    sleep 0.4
+done
+sleep 0.5
+e2e_shot "drawn"
+DRAWN_SHOT=$E2E_LAST_SHOT
+[ -z "$(e2e_find_colour "$DRAWN_SHOT" "$(layout_bag_region)" FFFFC0)" ] \
+    || e2e_fail "the bag is still shown after seven draws"
+for slot in 0 1 2 3 4 5 6; do
+    changed=$(e2e_changed "$GAME_SHOT" "$DRAWN_SHOT" "$(layout_slot_region "$slot")")
+    [ "${changed:-0}" -gt 200 ] || e2e_fail "rack slot $slot shows no tile"
+done
+
+e2e_step "drag a tile onto the centre square"
+read -r x0 y0 < <(layout_slot_centre 0)
+read -r x1 y1 < <(layout_square_centre 112)
+xdotool mousemove --sync "$x0" "$y0"
+xdotool mousedown 1
+sleep 0.2
+for i in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove "$((x0 + (x1 - x0) * i / 8))" "$((y0 + (y1 - y0) * i / 8))"
+    sleep 0.06
+done
+xdotool mousemove "$((x1 + 1))" "$y1"
+sleep 0.2
+xdotool mouseup 1
+sleep 0.6
+e2e_shot "dropped"
+DROPPED_SHOT=$E2E_LAST_SHOT
+changed=$(e2e_changed "$DRAWN_SHOT" "$DROPPED_SHOT" "$(layout_square_region 112)")
+[ "${changed:-0}" -gt 300 ] || e2e_fail "no tile on the centre square ($changed pixels changed)"
+changed=$(e2e_changed "$DRAWN_SHOT" "$DROPPED_SHOT" "$(layout_slot_region 0)")
+[ "${changed:-0}" -gt 200 ] || e2e_fail "the rack slot did not empty ($changed pixels changed)"
+
+e2e_step "ANNULER takes the tile back"
+read -r x y < <(layout_cancel_button)
+e2e_click "$x" "$y"
+xdotool mousemove 1500 950   # the pointer off the board and the rack
+sleep 0.6
+e2e_shot "taken-back"
+BACK_SHOT=$E2E_LAST_SHOT
+for region in "$(layout_square_region 112)" "$(layout_slot_region 0)"; do
+    changed=$(e2e_changed "$DRAWN_SHOT" "$BACK_SHOT" "$region")
+    [ "${changed:-0}" -lt 20 ] || e2e_fail "the board or rack differs from before the drop ($region: $changed pixels)"
+done
+
+e2e_step "a close request on the main window is refused"
+"$CLOSE_REQUEST" "$MAIN" || e2e_fail "could not send the close request"
+e2e_wait_window '^ {23}Fermeture du Jeu:$' 5
+REFUSAL=$WIN
+sleep 0.3
+e2e_shot "refusal"
+e2e_alive || e2e_fail "the program ended on a close request"
+e2e_geometry "$REFUSAL"
+e2e_click "$((WX + WW / 2))" "$((WY + WH - 24))"   # "Fermer ce message."
+e2e_wait_gone 'Fermeture du Jeu:' 5
+sleep 0.4
+e2e_shot "refusal-closed"
+[ -n "$(e2e_find "$MAIN_TITLE")" ] || e2e_fail "the main window is gone"
+changed=$(e2e_changed "$BACK_SHOT" "$E2E_LAST_SHOT" "$(layout_game_region)")
+[ "${changed:-0}" -lt 50 ] || e2e_fail "the game changed under the refusal ($changed pixels)"
+
+e2e_step "F1 opens the help"
+e2e_keys "$MAIN" F1
+e2e_wait_window '^ {7}AIDE & INFOS$' 5
+HELP=$WIN
+sleep 0.5
+e2e_shot "help"
+
+e2e_step "the first help topic shows its document, found beside the program"
+e2e_geometry "$HELP"
+HELP_X=$WX HELP_Y=$WY
+e2e_click "$((HELP_X + 40))" "$((HELP_Y + 74))"   # "Fonctionement du jeu": 44 px at 18, 52
+e2e_wait_window '^ Fonctionnement du jeu de Tessimo\.$' 5
+VIEWER=$WIN
+sleep 0.8
+e2e_shot "help-topic"
+e2e_geometry "$VIEWER"
+colours=$(convert "$E2E_LAST_SHOT" -crop "$((WW - 40))x$((WH - 80))+$((WX + 20))+$((WY + 60))" +repage \
+    -unique-colors -format '%w' info:)
+[ "${colours:-0}" -gt 8 ] || e2e_fail "the help document is empty ($colours colours)"
+"$CLOSE_REQUEST" "$VIEWER" || e2e_fail "could not close the help viewer"
+e2e_wait_gone 'Fonctionnement du jeu de Tessimo' 5
+e2e_click "$((HELP_X + 40))" "$((HELP_Y + 230))"  # "fermer l'aide", the fourth button
+e2e_wait_gone 'AIDE & INFOS' 5
+
+e2e_step "Ctrl+F closes the game"
+e2e_keys "$MAIN" ctrl+f
+sleep 0.8
+e2e_shot "game-closed"
+changed=$(e2e_changed "$IDLE_SHOT" "$E2E_LAST_SHOT" "$(layout_game_region)")
+[ "${changed:-0}" -lt 50 ] || e2e_fail "game windows are still shown ($changed pixels differ from the empty frame)"
+e2e_alive || e2e_fail "the program ended on Ctrl+F"
+
+e2e_step "Ctrl+Q ends the program within five seconds"
+e2e_keys "$MAIN" ctrl+q
+started=$EPOCHREALTIME
+sleep 0.5
+e2e_shot "quitting"
+e2e_wait_exit 5 || e2e_fail "still running five seconds after Ctrl+Q"
+elapsed=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+[ "$STATUS" -eq 0 ] || e2e_fail "exit status $STATUS"
+echo "the program ended ${elapsed} s after Ctrl+Q with status 0"
+echo "E2E PASSED"

@@ -266,14 +266,19 @@ void PlaySurfaceTest::windowsSitWhereTheyAreDesigned()
     if (!frame.size().isEmpty())
         QCOMPARE(sub->size(), QSize(twips(frame.width()), twips(frame.height())));
     QCOMPARE(sub->minimumSize(), sub->maximumSize());   // fixed border
-    // A fixed window does not follow its title bar; only the second rack may move.
+    // A fixed window does not follow its title bar; only the second rack may move, once it is
+    // enabled for its deal.
+    if (window == "Joueur1")
+        draw(7);
+    QVERIFY(sub->isEnabled());
     const QPoint before = sub->pos();
-    QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(40, 5));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(80, 40), sub->mapToGlobal(QPointF(80, 40)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(sub, &drag);
-    QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(80, 40));
-    if (window != "Joueur1")
+    QTest::mouseMove(sub, QPoint(40, 12));   // the title bar learns what a press there will do
+    QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(40, 12));
+    QTest::mouseMove(sub, QPoint(80, 47));
+    QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(80, 47));
+    if (window == "Joueur1")
+        QCOMPARE(sub->pos(), before + QPoint(40, 35));
+    else
         QCOMPARE(sub->pos(), before);
 }
 
@@ -369,7 +374,10 @@ void PlaySurfaceTest::aDraggedTileLandsOnTheBoardAndAnnulerTakesItBack()
 {
     m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
     startGame(1);
+    const QImage bareSlot = rack(0)->slot(1)->grab().toImage();   // no picture after the load
     draw(7);
+    const QImage tileA = rack(0)->slot(1)->grab().toImage();
+    QVERIFY(tileA != bareSlot);
     BoardWindow* board = m_session->boardWindow();
     const QRect centre = board->squareRect(CentreSquare);
     const QImage emptyCentre = board->grab(centre).toImage();
@@ -378,6 +386,9 @@ void PlaySurfaceTest::aDraggedTileLandsOnTheBoardAndAnnulerTakesItBack()
     QCOMPARE(m_drag.pixmapSize, QSize(32, 32));
     QCOMPARE(m_session->game().squareTag(CentreSquare), 'A');
     QCOMPARE(rack(0)->slot(1)->tag(), '.');
+    const QImage emptiedSlot = rack(0)->slot(1)->grab().toImage();   // the "bleu" picture
+    QVERIFY(emptiedSlot != bareSlot);
+    QVERIFY(emptiedSlot != tileA);
     QVERIFY(board->grab(centre).toImage() != emptyCentre);
     dropOn(0, 0, CentreSquare + 1);
     QCOMPARE(m_session->game().squareTag(CentreSquare + 1), 'M');
@@ -387,6 +398,7 @@ void PlaySurfaceTest::aDraggedTileLandsOnTheBoardAndAnnulerTakesItBack()
     QCOMPARE(m_session->game().squareTag(CentreSquare + 1), '.');
     QCOMPARE(rack(0)->slot(0)->tag(), 'M');
     QCOMPARE(rack(0)->slot(1)->tag(), 'A');
+    QCOMPARE(rack(0)->slot(1)->grab().toImage(), tileA);
     QCOMPARE(board->grab(centre).toImage(), emptyCentre);   // the start square's picture again
     QCOMPARE(board->toolTipAt(centre.center()), QString("Commencez ici."));
 }

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void badFilesGiveAMessageNamingTheFile_data();
     void badFilesGiveAMessageNamingTheFile();
     void truncatedFileShowsWhatCouldBeRead();
+    void documentBeyondTheLimitsShowsItsStart();
     void longDocumentOpensAtItsStart();
     void menuCaptionsLabelsAndTooltips();
     void viewerCaptionButtonAndPlace();
@@ -152,6 +153,7 @@ void HelpTest::badFilesGiveAMessageNamingTheFile_data()
     QTest::newRow("not rtf") << "text" << "Le fichier d'aide « 0info.rtf » n'est pas un document RTF lisible.";
     QTest::newRow("a folder") << "folder" << "Le fichier d'aide « 0info.rtf » ne peut pas être lu.";
     QTest::newRow("no text") << "notext" << "Le fichier d'aide « 0info.rtf » ne contient aucun texte.";
+    QTest::newRow("too big") << "huge" << "Le fichier d'aide « 0info.rtf » est trop volumineux pour être affiché.";
     QTest::newRow("broken at once") << "broken" << "Le fichier d'aide « 0info.rtf » est abîmé : rien n'a pu être lu.";
 }
 
@@ -169,6 +171,8 @@ void HelpTest::badFilesGiveAMessageNamingTheFile()
         QVERIFY(QDir(folder.path()).mkdir("0info.rtf"));
     else if (kind == "notext")
         writeFile(path, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\par}");
+    else if (kind == "huge")
+        writeFile(path, rtf("") + QByteArray(9 << 20, 'x'));
     else if (kind == "broken")
         writeFile(path, "{\\rtf1{{{{{\\b");
 
@@ -185,6 +189,19 @@ void HelpTest::truncatedFileShowsWhatCouldBeRead()
     QCOMPARE(viewer.problem(), QStringLiteral("Le fichier d'aide « 0plus.rtf » est incomplet : la suite manque."));
     QCOMPARE(viewer.textBox()->toPlainText(),
              QStringLiteral("Premier paragraphe\nDeuxième, coup\n") + viewer.problem());
+}
+
+void HelpTest::documentBeyondTheLimitsShowsItsStart()
+{
+    QTemporaryDir folder;
+    QByteArray body = "D\\'e9but\\par ";
+    for (int i = 0; i < 30000; ++i)
+        body += "\\par ";
+    writeFile(folder.filePath("0plus.rtf"), rtf(body.constData()));
+    HelpViewer viewer(folder.path(), 3);
+    QCOMPARE(viewer.problem(), QStringLiteral("Le fichier d'aide « 0plus.rtf » est trop long : la fin n'est pas affichée."));
+    QVERIFY(viewer.textBox()->toPlainText().startsWith(QStringLiteral("Début\n")));
+    QVERIFY(viewer.textBox()->toPlainText().endsWith(viewer.problem()));
 }
 
 void HelpTest::longDocumentOpensAtItsStart()

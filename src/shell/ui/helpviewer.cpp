@@ -21,7 +21,9 @@ namespace tessimo {
 
 namespace {
 
+// Far beyond any help page, and small enough for the text box to lay out at once.
 constexpr qint64 MaxFileBytes = 8 << 20;
+constexpr RtfLimits ReaderLimits{.maxDepth = 100, .maxTextBytes = 4u << 20, .maxParagraphs = 20000};
 
 const std::array<const char*, 3> HelpFiles = {"0aid1.rtf", "0info.rtf", "0plus.rtf"};
 
@@ -122,7 +124,7 @@ void HelpViewer::loadHelpText(const QString& folder, int topic)
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         return fail("Le fichier d'aide « %1 » ne peut pas être lu.");
-    RtfResult result = RtfReader().read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    RtfResult result = RtfReader(ReaderLimits).read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (result.problem == RtfProblem::NotRtf)
         return fail("Le fichier d'aide « %1 » n'est pas un document RTF lisible.");
     if (!result.document.hasText())

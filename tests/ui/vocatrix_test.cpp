@@ -1,0 +1,167 @@
+// Vocatrix driven like a player: search, add, filter, remove with its confirmation.
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+
+#include "turn/wordfiles.h"
+#include "vocatrixwindow.h"
+#include "wordlistmodel.h"
+
+using namespace tessimo;
+
+namespace {
+
+// The window with its confirmation answered by the test.
+class ScriptedVocatrix : public VocatrixWindow {
+public:
+    using VocatrixWindow::VocatrixWindow;
+
+    bool answer = true;
+    QString question;
+    QString words;
+
+protected:
+    bool confirmRemoval(const QString& asked, const QString& named) override
+    {
+        question = asked;
+        words = named;
+        return answer;
+    }
+};
+
+void writeFile(const QString& path, const std::string& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+std::string readFile(const QString& path)
+{
+    return readWholeFile(path.toStdString()).value_or("<missing>");
+}
+
+void selectWord(VocatrixWindow& window, const std::string& word)
+{
+    const int row = window.wordModel()->rowOfWord(word);
+    QVERIFY2(row >= 0, word.c_str());
+    window.wordList()->selectionModel()->select(window.wordModel()->index(row),
+                                                QItemSelectionModel::Select);
+}
+
+}  // namespace
+
+class VocatrixTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder.reset(new QTemporaryDir);
+        writeFile(path("dico4.dbf"), "CHAT\r\nchat\r\nLOUP\r\nLOUP,ZOUK\r\nTIGR");
+        writeFile(path("dico6.dbf"), "");
+    }
+
+    void countsTheWordsOfEachFileAndNamesBadOnes()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        QCOMPARE(window.lengthRowText(4), QStringLiteral("4 lettres : 3 mots, 2 lignes à revoir"));
+        QCOMPARE(window.lengthRowText(5), QStringLiteral("5 lettres : fichier introuvable"));
+        QCOMPARE(window.lengthRowText(6), QStringLiteral("6 lettres : fichier vide"));
+        window.showLength(5);
+        QCOMPARE(window.fileStateText(),
+                 QStringLiteral("dico5.dbf est introuvable dans le dossier du jeu : le premier mot de 5 "
+                                "lettres ajouté le créera."));
+    }
+
+    void searchesFoldedWordsAndAddsThemAsTheGameDoes()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        window.wordEdit()->setText(QStringLiteral(" Élève "));
+        window.searchTyped();
+        QCOMPARE(window.answerText(),
+                 QStringLiteral("« ELEVE » n'est pas dans dico5.dbf. Le bouton « Ajouter » l'y met."));
+        QCOMPARE(window.shownLength(), 5u);
+        window.addTyped();
+        QCOMPARE(window.answerText(), QStringLiteral("« ELEVE » est ajouté à dico5.dbf, ligne 1."));
+        QCOMPARE(readFile(path("dico5.dbf")), std::string("ELEVE\r\n"));
+        QCOMPARE(window.lengthRowText(5), QStringLiteral("5 lettres : 1 mot"));
+        QVERIFY(WordFiles(m_folder->path().toStdString()).contains("ELEVE"));
+
+        window.addTyped();
+        QCOMPARE(window.answerText(), QStringLiteral("« ELEVE » est déjà dans dico5.dbf, ligne 1."));
+        window.wordEdit()->setText(QStringLiteral("tigr"));
+        window.searchTyped();
+        QCOMPARE(window.answerText(), QStringLiteral("« TIGR » est dans dico4.dbf, ligne 5."));
+        window.wordEdit()->setText(QStringLiteral("l'île"));
+        window.searchTyped();
+        QCOMPARE(window.answerText(), QStringLiteral("« l'île » contient un signe qui n'est pas une lettre."));
+    }
+
+    void filtersTheListByTheTypedStart()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        window.showLength(4);
+        QCOMPARE(window.wordModel()->rowCount(), 5);   // three words and two lines to revise
+        window.wordEdit()->setText(QStringLiteral("lo"));
+        QCOMPARE(window.wordModel()->rowCount(), 1);
+        QCOMPARE(window.wordModel()->index(0).data().toString(), QStringLiteral("LOUP"));
+        window.wordEdit()->clear();
+        QCOMPARE(window.wordModel()->rowCount(), 5);
+    }
+
+    void removesTheSelectionAfterConfirmationKeepingWordsTheGameAdded()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        window.showLength(4);
+        selectWord(window, "CHAT");
+        selectWord(window, "TIGR");
+        window.answer = false;
+        window.removeSelected();
+        QCOMPARE(window.question, QStringLiteral("Retirer 2 mots de dico4.dbf ?"));
+        QCOMPARE(window.words, QStringLiteral("CHAT\nTIGR"));
+        QCOMPARE(window.answerText(), QStringLiteral("Rien n'a été retiré."));
+        QCOMPARE(readFile(path("dico4.dbf")), std::string("CHAT\r\nchat\r\nLOUP\r\nLOUP,ZOUK\r\nTIGR"));
+
+        QVERIFY(WordFiles(m_folder->path().toStdString()).append("ZOUL").ok);   // the game adds one
+        window.answer = true;
+        window.removeSelected();
+        QCOMPARE(window.answerText(), QStringLiteral("2 mots retirés de dico4.dbf : CHAT, TIGR."));
+        QCOMPARE(readFile(path("dico4.dbf")), std::string("chat\r\nLOUP\r\nLOUP,ZOUK\r\nZOUL\r\n"));
+        QVERIFY(window.wordModel()->rowOfWord("ZOUL") >= 0);
+        QCOMPARE(window.lengthRowText(4), QStringLiteral("4 lettres : 2 mots, 2 lignes à revoir"));
+    }
+
+    void deleteKeyRemovesAndNothingSelectedSaysWhatToDo()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.showLength(4);
+        window.wordList()->setFocus();
+        QTest::keyClick(window.wordList(), Qt::Key_Delete);
+        QCOMPARE(window.answerText(),
+                 QStringLiteral("Choisissez d'abord dans la liste les mots à retirer "
+                                "(Ctrl ou Maj pour en prendre plusieurs)."));
+        selectWord(window, "LOUP");
+        QTest::keyClick(window.wordList(), Qt::Key_Delete);
+        QCOMPARE(window.question, QStringLiteral("Retirer 1 mot de dico4.dbf ?"));
+        // LOUP also shares a line with ZOUK: that line stays and is named.
+        QCOMPARE(window.answerText(),
+                 QStringLiteral("Toujours dans dico4.dbf, sur une ligne partagée avec d'autres mots : "
+                                "LOUP. Corrigez ces lignes à la main."));
+        QCOMPARE(readFile(path("dico4.dbf")), std::string("CHAT\r\nchat\r\nLOUP,ZOUK\r\nTIGR"));
+        QVERIFY(!window.grab().isNull());
+    }
+
+private:
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+QTEST_MAIN(VocatrixTest)
+#include "vocatrix_test.moc"

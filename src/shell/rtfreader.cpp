@@ -26,6 +26,7 @@ struct CharProps {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool hidden = false;  // \v: text the editor does not show
     RichShift shift = RichShift::None;
     int halfPoints = 24;
     int font = -1;        // -1: the document's default font (\deff)
@@ -473,6 +474,7 @@ const std::unordered_map<std::string_view, Parser::Action>& Parser::actions()
         {"ulnone", [](Parser& p, const ControlWord&) { p.top().chr.underline = false; }},
         {"strike", [](Parser& p, const ControlWord& w) { p.top().chr.strike = switchedOn(w); }},
         {"striked", [](Parser& p, const ControlWord& w) { p.top().chr.strike = switchedOn(w); }},
+        {"v", [](Parser& p, const ControlWord& w) { p.top().chr.hidden = switchedOn(w); }},
         {"super", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::Superscript; }},
         {"sub", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::Subscript; }},
         {"nosupersub", [](Parser& p, const ControlWord&) { p.top().chr.shift = RichShift::None; }},
@@ -619,7 +621,7 @@ void Parser::emit(char32_t character)
 
 void Parser::appendText(std::string_view utf8)
 {
-    if (utf8.empty())
+    if (utf8.empty() || top().chr.hidden)
         return;
     if (m_textBytes + utf8.size() > m_limits.maxTextBytes) {
         stop(RtfProblem::TooLarge);

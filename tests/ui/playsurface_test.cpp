@@ -108,6 +108,8 @@ private Q_SLOTS:
     void nameBoxesEmptyOnClickAndAnnulerLeavesNoGame();
     void optionsAnimationsGoOnWhereTheyStopped();
     void closingTheGameClosesEveryWindow();
+    void aJokerShowsTheLetterChosenForIt();
+    void pointersAndScoreAlignmentDifferByWindow();
 
 private:
     void startGame(int players, const QString& name1 = QString(), const QString& name2 = QString());
@@ -622,6 +624,33 @@ void PlaySurfaceTest::closingTheGameClosesEveryWindow()
     QCOMPARE(running.at(1).at(0).toBool(), false);
     startGame(1);   // a second game starts afresh
     QCOMPARE(m_session->lettersPanel()->countText(), QString("102"));
+}
+
+void PlaySurfaceTest::aJokerShowsTheLetterChosenForIt()
+{
+    m_session->game().fixNextDeal(dealStartingWith("*EEISON"));
+    startGame(1);
+    draw(7);
+    BoardWindow* board = m_session->boardWindow();
+    dropOn(0, 1, CentreSquare);
+    dropOn(0, 0, CentreSquare + 1);   // the joker, which the scripted player calls E
+    dropOn(0, 2, CentreSquare + 2);   // a real E, on a square of the same size
+    QCOMPARE(m_session->game().squareTag(CentreSquare + 1), 'E');
+    QCOMPARE(board->grab(board->squareRect(CentreSquare + 1)).toImage(),
+             board->grab(board->squareRect(CentreSquare + 2)).toImage());
+    QTest::mouseClick(rack(0)->cancelButton(), Qt::LeftButton);
+    QCOMPARE(rack(0)->slot(0)->tag(), '*');
+}
+
+void PlaySurfaceTest::pointersAndScoreAlignmentDifferByWindow()
+{
+    startGame(2);
+    QCOMPARE(m_session->boardWindow()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(m_session->bagWindow()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(rack(0)->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(rack(1)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(rack(0)->scoreBox()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(rack(1)->scoreBox()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 QTEST_MAIN(PlaySurfaceTest)

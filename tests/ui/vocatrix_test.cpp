@@ -100,6 +100,22 @@ private Q_SLOTS:
         QCOMPARE(window.answerText(), QStringLiteral("« l'île » contient un signe qui n'est pas une lettre."));
     }
 
+    void showsWordsTheGameAddedWhenItComesBack()
+    {
+        ScriptedVocatrix window(m_folder->path());
+        window.showLength(4);
+        QCOMPARE(window.fileStateText(),
+                 QStringLiteral("dico4.dbf : 3 mots. 2 lignes en rouge ne sont pas des mots de 4 "
+                                "lettres en capitales : corrigez-les à la main."));
+        QVERIFY(WordFiles(m_folder->path().toStdString()).append("ZOUL").ok);
+        QVERIFY(WordFiles(m_folder->path().toStdString()).append("TABLE").ok);   // a new file
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        QVERIFY(window.wordModel()->rowOfWord("ZOUL") >= 0);
+        QCOMPARE(window.lengthRowText(4), QStringLiteral("4 lettres : 4 mots, 2 lignes à revoir"));
+        QCOMPARE(window.lengthRowText(5), QStringLiteral("5 lettres : 1 mot"));
+    }
+
     void filtersTheListByTheTypedStart()
     {
         ScriptedVocatrix window(m_folder->path());

@@ -317,9 +317,12 @@ void VocatrixWindow::showLength(std::size_t length)
                     ? QStringLiteral("%1 est vide : le jeu n'y trouve aucun mot.").arg(name)
                     : QStringLiteral("%1 : %2.").arg(name, count(file.words, "mot", "mots"));
         if (file.otherLines > 0)
-            state += QStringLiteral(" %1 en rouge ne sont pas des mots de %2 lettres en capitales : "
-                                    "corrigez-les à la main.")
-                         .arg(count(file.otherLines, "ligne", "lignes")).arg(length);
+            state += (file.otherLines == 1
+                          ? QStringLiteral(" 1 ligne en rouge n'est pas un mot de %2 lettres en "
+                                           "capitales : corrigez-la à la main.")
+                          : QStringLiteral(" %1 lignes en rouge ne sont pas des mots de %2 lettres "
+                                           "en capitales : corrigez-les à la main."))
+                         .arg(file.otherLines).arg(length);
         if (!file.writable)
             state += QStringLiteral(" Ce fichier est protégé en écriture : aucun mot ne peut en "
                                     "être retiré.");

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void modalAndModelessOpenings();
     void formatsReachTheTextDocument();
     void markupInAFileIsShownAsText();
+    void deliveredDocumentsShowWithTheirFormats();
 };
 
 void HelpTest::topicsOpenTheirFilesWhateverTheWorkingFolder_data()
@@ -382,6 +383,27 @@ void HelpTest::markupInAFileIsShownAsText()
     const QTextBlock block = viewer.textBox()->document()->firstBlock();
     QCOMPARE(block.begin().fragment().charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(!block.begin().fragment().charFormat().isImageFormat());
+}
+
+// The three documents of assets/help, as the build copies them beside the program.
+void HelpTest::deliveredDocumentsShowWithTheirFormats()
+{
+    // Cleaned as text: tests/data need not exist.
+    const QString folder = QDir::cleanPath(QStringLiteral(TESSIMO_TEST_DATA "/../../assets/help"));
+    const QStringList titles = {"Fonctionnement du jeu", "Informations diverses", "Plus"};
+    for (int topic = 1; topic <= 3; ++topic) {
+        HelpViewer viewer(folder, topic);
+        QCOMPARE(viewer.problem(), QString());
+        const QTextDocument* document = viewer.textBox()->document();
+        const QTextBlock title = document->firstBlock();
+        QCOMPARE(title.text(), titles[topic - 1]);
+        QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(title.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        int listItems = 0;
+        for (QTextBlock block = title; block.isValid(); block = block.next())
+            listItems += block.textList() != nullptr;
+        QVERIFY2(listItems >= 5, qPrintable(titles[topic - 1]));
+    }
 }
 
 QTEST_MAIN(HelpTest)

@@ -496,11 +496,17 @@ void PlaySurfaceTest::theBagComesFirst()
 
 void PlaySurfaceTest::twoPlayersDealInTurnWithNamesAsPlainText()
 {
-    startGame(2, QString::fromUtf8("<b>Léa</b>"), QString::fromUtf8("Zoé & Co"));
+    startGame(2, QString::fromUtf8("<b>Léa</b>"), QString::fromUtf8("Zoé [*] & Co"));
     GameSubWindow* first = m_session->frameOf(rack(0));
     GameSubWindow* second = m_session->frameOf(rack(1));
     QCOMPARE(first->windowTitle(), QString::fromUtf8("<b>Léa</b>"));
-    QCOMPARE(second->windowTitle(), QString::fromUtf8("Zoé & Co"));
+    // A title bar hides "[*]" unless it is written twice; the name shows as typed.
+    const QRect titleBar(0, 0, second->width(), 20);
+    const QImage shown = second->grab(titleBar).toImage();
+    rack(1)->setWindowTitle(QString::fromUtf8("Zoé [*] & Co"));   // the name taken as a title
+    QVERIFY(second->grab(titleBar).toImage() != shown);
+    rack(1)->refresh();
+    QCOMPARE(second->grab(titleBar).toImage(), shown);
     QVERIFY(first->isEnabled());
     QVERIFY(!second->isEnabled());
 

@@ -14,14 +14,17 @@
 #include <functional>
 #include <set>
 
+#include "../core/gamedeal.h"
 #include "turn/game.h"
 #include "turn/ui/additionwarning.h"
 #include "turn/ui/jokerwindow.h"
 #include "turn/ui/passdialog.h"
 #include "turn/ui/searchingwindow.h"
 #include "turn/ui/windowdialogs.h"
+#include "modalplayer.h"
 
 using namespace tessimo;
+using testing::typeText;
 
 namespace {
 
@@ -96,18 +99,6 @@ void press(QWidget* window, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-void typeText(QWidget* target, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, c == u'&' ? Qt::Key_Ampersand : Qt::Key_unknown,
-                       Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, c == u'&' ? Qt::Key_Ampersand : Qt::Key_unknown,
-                     Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &up);
-    }
-}
-
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
 // A quiet game for the pass dialog: announcements and other moments answered at once.
@@ -135,9 +126,10 @@ struct PassFixture {
         : words(QDir::tempPath().toStdString())
         , game(view, dialogs, words)
     {
-        game.startGame(players, "Ana", "Bob");
-        for (int button = 0; deal && button < 7 * players; ++button)
-            game.clickBagButton(button);
+        if (deal)
+            testing::startDealt(game, players, "");
+        else
+            game.startGame(players, "Ana", "Bob");
     }
     CountingView view;
     QuietDialogs dialogs;
@@ -169,6 +161,7 @@ private Q_SLOTS:
     void passDialogChoices();
     void passDialogAlone();
     void passRefusedWhileTheBagIsOpen();
+    void passDialogGoesWithTheGame();
 };
 
 void DialogsTest::searchingWindowAnimatesAndClosesItself()
@@ -607,6 +600,17 @@ void DialogsTest::passRefusedWhileTheBagIsOpen()
     QVERIFY(!dialog.isNull() && dialog->isVisible());
     QCOMPARE(fixture.game.activePlayer(), std::optional<int>(0));
     dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+// Closing the game by the menu leaves no pass dialog behind.
+void DialogsTest::passDialogGoesWithTheGame()
+{
+    PassFixture fixture(2);
+    QPointer<PassDialog> dialog = new PassDialog(fixture.game, nullptr);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    fixture.game.closeGame();
     QTRY_VERIFY(dialog.isNull());
 }
 

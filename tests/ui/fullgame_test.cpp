@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/letters.h"
+#include "../core/gamedeal.h"
 #include "play/ui/bagwindow.h"
 #include "play/ui/boardwindow.h"
 #include "play/ui/gamesession.h"
@@ -34,13 +34,15 @@
 #include "turn/ui/rackslot.h"
 #include "turn/ui/rackwindow.h"
 #include "turn/ui/windowdialogs.h"
+#include "modalplayer.h"
 
 using namespace tessimo;
+using testing::ModalPlayer;
+using testing::typeText;
 
 namespace {
 
 constexpr double TimeScale = 0.05;
-constexpr int WaitLimit = 10000;
 constexpr int Width = 15;
 
 int square(int row, int column) { return row * Width + column; }
@@ -59,107 +61,6 @@ std::vector<int> rowSquares(int row, int firstColumn, int count)
     for (int column = firstColumn; column < firstColumn + count; ++column)
         squares.push_back(square(row, column));
     return squares;
-}
-
-// A full bag whose first buttons hold `first`, then the rest of the letter set.
-std::array<char, BagSize> dealStartingWith(const std::string& first)
-{
-    std::array<int, KindCount> stock{};
-    for (int k = 0; k < KindCount; ++k)
-        stock[k] = letterTable()[k].count;
-    std::array<char, BagSize> deal{};
-    int next = 0;
-    for (char tile : first) {
-        for (int k = 0; k < KindCount; ++k) {
-            if (letterTable()[k].tile == tile && stock[k] > 0) {
-                --stock[k];
-                deal[next++] = tile;
-                break;
-            }
-        }
-    }
-    for (int k = 0; k < KindCount; ++k) {
-        for (; stock[k] > 0; --stock[k])
-            deal[next++] = letterTable()[k].tile;
-    }
-    return deal;
-}
-
-using Action = std::function<void(QWidget*)>;
-
-// Plays the modal windows as they come up: each new one gets the next action queued for its
-// name, else the standing action for its name. The action runs from its own timer, so that
-// windows it opens in turn are seen too. A window left waiting is ended and remembered.
-class ModalPlayer : public QObject {
-public:
-    ModalPlayer()
-    {
-        connect(&m_poll, &QTimer::timeout, this, &ModalPlayer::look);
-        m_poll.start(2);
-    }
-    void once(const QString& name, Action action) { m_once[name].push_back(std::move(action)); }
-    void always(const QString& name, Action action) { m_always[name] = std::move(action); }
-    int count(const QString& name) const { return int(m_seen.count(name)); }
-    bool stuck() const { return m_stuck; }
-    bool pending() const
-    {
-        return std::any_of(m_once.begin(), m_once.end(), [](const auto& q) { return !q.isEmpty(); });
-    }
-
-private:
-    void look()
-    {
-        QWidget* window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible())
-            return;
-        if (window != m_current) {
-            m_current = window;
-            m_since.start();
-        }
-        // A window seen before may come back on top when a window it opened closes.
-        m_played.removeAll(QPointer<QWidget>());
-        if (!m_played.contains(window)) {
-            m_played << window;
-            m_seen << window->objectName();
-            play(window);
-        } else if (m_since.elapsed() > WaitLimit) {
-            m_stuck = true;
-            qWarning("%s left waiting", qPrintable(window->objectName()));
-            if (auto* dialog = qobject_cast<QDialog*>(window))
-                dialog->done(-1);
-        }
-    }
-    void play(QWidget* window)
-    {
-        QList<Action>& queued = m_once[window->objectName()];
-        Action action = !queued.isEmpty() ? queued.takeFirst() : m_always.value(window->objectName());
-        if (action) {
-            QPointer<QWidget> alive(window);
-            QTimer::singleShot(0, window, [action, alive] {
-                if (alive)
-                    action(alive);
-            });
-        }
-    }
-
-    QTimer m_poll;
-    QPointer<QWidget> m_current;
-    QList<QPointer<QWidget>> m_played;
-    QElapsedTimer m_since;
-    QStringList m_seen;
-    QHash<QString, QList<Action>> m_once;
-    QHash<QString, Action> m_always;
-    bool m_stuck = false;
-};
-
-void typeText(QWidget* target, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &up);
-    }
 }
 
 QWidget* child(QWidget* window, const char* name)
@@ -243,7 +144,7 @@ void FullGameTest::cleanup()
 
 void FullGameTest::startGame()
 {
-    QVERIFY(game().fixNextDeal(dealStartingWith("ETENDRE" "NTRAINE" "NTRAINE" "*")));
+    QVERIFY(game().fixNextDeal(testing::dealStartingWith("ETENDRE" "NTRAINE" "NTRAINE" "*")));
     m_session->showOptions();
     OptionsWindow* options = m_session->optionsWindow();
     QVERIFY(options);

@@ -21,6 +21,7 @@ struct PassChoice {
 };
 
 const QSize ButtonPicture(44, 44);
+constexpr int GameWatchInterval = 250;
 
 const PassChoice PassChoices[] = {
     {"cmd2", "Label2_1", "pass-turn", "Passez votre tour.", "Oui, je passe mon tour."},
@@ -95,6 +96,11 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
 
     setFixedSize(twips(4800), twips(3300));
     placeInScreenCentre();
+    // The game may end meanwhile by the menu or the result window: the dialog goes with it.
+    startTicking(GameWatchInterval, [this] {
+        if (!m_game.running())
+            reject();
+    });
 }
 
 // The game says whether the turn went over; a pass that cannot be made leaves the dialog open.

@@ -19,6 +19,7 @@ public:
 
     // An interval of the design in milliseconds, as this window runs it.
     int scaled(int milliseconds) const;
+    double timeScale() const { return m_timeScale; }
 
 Q_SIGNALS:
     void beeped();   // every system beep the window sounds (tests listen to it)

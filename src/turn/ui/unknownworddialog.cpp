@@ -60,7 +60,6 @@ UnknownWordDialog::UnknownWordDialog(QWidget* parent, const QString& word,
     : TurnDialog(parent, timeScale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_word(word)
     , m_helpOpener(std::move(helpOpener))
-    , m_timeScale(timeScale)
     , m_hopLeft(HopFirst)
 {
     setObjectName(QStringLiteral("messagefaux"));
@@ -146,7 +145,7 @@ void UnknownWordDialog::refuse()
 // The warning only informs: whichever way it closes, the word is added.
 void UnknownWordDialog::add()
 {
-    AdditionWarning warning(this, m_timeScale);
+    AdditionWarning warning(this, timeScale());
     warning.exec();
     m_timer1->stop();
     m_answer = UnknownWordAnswer::Add;

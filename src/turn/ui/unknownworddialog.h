@@ -33,7 +33,6 @@ private:
 
     QString m_word;
     std::function<void()> m_helpOpener;
-    double m_timeScale;
     UnknownWordAnswer m_answer = UnknownWordAnswer::Refuse;
     QLineEdit* m_txtmo = nullptr;
     QLabel* m_txt1 = nullptr;

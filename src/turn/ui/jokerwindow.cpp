@@ -87,6 +87,15 @@ void JokerWindow::buildControls()
     m_txt1->setFocus();
 }
 
+// Frameless windows are not always given the keyboard by the window manager: the letter is
+// typed at once, so the window takes it.
+void JokerWindow::showEvent(QShowEvent* event)
+{
+    TurnDialog::showEvent(event);
+    activateWindow();
+    m_txt1->setFocus();
+}
+
 // Every change enables "Valider" for good and shows the text in capitals.
 void JokerWindow::textChanged(const QString& text)
 {

@@ -170,12 +170,14 @@ void DialogsTest::searchingWindowAnimatesAndClosesItself()
     constexpr double Scale = 0.25;   // slow enough to see every picture on a busy machine
     WindowDialogs dialogs(nullptr, Scale);
     QList<int> frames;
+    bool seenLate = false;   // a busy machine may see the window after its first tick
     QString caption, text;
     whenShown(QStringLiteral("frmcher"), [&](QWidget* window) {
         auto* searching = qobject_cast<SearchingWindow*>(window);
         caption = window->windowTitle();
         text = child<QLabel>(window, "Label1")->text();
-        if (searching->searchFrame() > 0)
+        seenLate = searching->searchFrame() > 0;
+        if (seenLate)
             frames << searching->searchFrame();
         QObject::connect(searching, &SearchingWindow::frameShown, [&frames](int frame) { frames << frame; });
     });
@@ -188,7 +190,8 @@ void DialogsTest::searchingWindowAnimatesAndClosesItself()
                                   "                  dictionnaire..."));
     // Eight ticks of 200 in 1600: the four pictures in turn, at least once round.
     QVERIFY2(frames.size() >= 5, qPrintable(QString::number(frames.size())));
-    QCOMPARE(frames.first(), 1);
+    if (!seenLate)
+        QCOMPARE(frames.first(), 1);   // no picture before the first tick, then the first
     for (int i = 1; i < frames.size(); ++i)
         QCOMPARE(frames[i], frames[i - 1] % 4 + 1);
 }

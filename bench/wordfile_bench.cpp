@@ -84,13 +84,15 @@ struct Subject {
     fs::path file;
     std::string lastWord;
     std::string absentWord;
+    std::string absentLikeMany;   // absent, with the first and last letters of many entries
 };
 
 void registerAll(const Subject& subject)
 {
     const WordFiles files(subject.file.parent_path());
     const std::pair<const char*, std::string> words[] = {
-        {"absent", subject.absentWord}, {"last", subject.lastWord}};
+        {"absent", subject.absentWord}, {"last", subject.lastWord},
+        {"absent-like-many", subject.absentLikeMany}};
     for (const auto& [name, word] : words) {
         const bool expected = name == std::string("last");
         benchmark::RegisterBenchmark(("wordfiles/" + std::string(name)).c_str(),
@@ -118,21 +120,24 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        // With repetitions, the median stands for the benchmark.
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !m_times.count(run.run_name.str())))
+                m_times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        }
     }
 
     void printRatios() const
     {
         for (const bool cpu : {false, true}) {
             const double floor = time("floor/read-whole-file", cpu);
-            for (const char* name : {"absent", "last"}) {
+            for (const char* name : {"absent", "last", "absent-like-many"}) {
                 const double ours = time(std::string("wordfiles/") + name, cpu);
                 const double plain = time(std::string("getline/") + name, cpu);
                 if (ours <= 0 || plain <= 0 || floor <= 0)
                     continue;
-                std::printf("%s time, %-6s word: wordfiles is %.1fx faster than getline, "
+                std::printf("%s time, %-16s word: wordfiles is %.1fx faster than getline, "
                             "%.2fx the floor\n",
                             cpu ? "CPU " : "real", name, plain / ours, ours / floor);
             }
@@ -162,8 +167,13 @@ int main(int argc, char** argv)
     }
     subject.lastWord = lastWordOf(*content);
     subject.absentWord = std::string(subject.lastWord.rbegin(), subject.lastWord.rend());
-    std::printf("%s: %zu bytes, last word %s, absent word %s\n", subject.file.c_str(),
-                content->size(), subject.lastWord.c_str(), subject.absentWord.c_str());
+    // The first word with its inside letters all Q: its first and last letters are the commonest.
+    subject.absentLikeMany = content->substr(0, content->find_first_of("\r\n"));
+    if (subject.absentLikeMany.size() > 2)
+        std::fill(subject.absentLikeMany.begin() + 1, subject.absentLikeMany.end() - 1, 'Q');
+    std::printf("%s: %zu bytes, last word %s, absent words %s and %s\n", subject.file.c_str(),
+                content->size(), subject.lastWord.c_str(), subject.absentWord.c_str(),
+                subject.absentLikeMany.c_str());
 
     benchmark::Initialize(&argc, argv);
     registerAll(subject);

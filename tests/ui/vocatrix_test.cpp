@@ -1,5 +1,6 @@
 // Vocatrix driven like a player: search, add, filter, remove with its confirmation.
 #include <QApplication>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -66,8 +67,10 @@ private Q_SLOTS:
 
     void countsTheWordsOfEachFileAndNamesBadOnes()
     {
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("dico7.dbf")));   // cannot be read
         ScriptedVocatrix window(m_folder->path());
         QCOMPARE(window.lengthRowText(4), QStringLiteral("4 lettres : 3 mots, 2 lignes à revoir"));
+        QCOMPARE(window.lengthRowText(7), QStringLiteral("7 lettres : fichier illisible"));
         QCOMPARE(window.lengthRowText(5), QStringLiteral("5 lettres : fichier introuvable"));
         QCOMPARE(window.lengthRowText(6), QStringLiteral("6 lettres : fichier vide"));
         window.showLength(5);

@@ -74,7 +74,8 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return isWord ? QString::fromStdString(line.word)
                       : QStringLiteral("ligne %1 : « %2 »")
-                            .arg(line.number).arg(QString::fromLatin1(line.text.data(), qsizetype(line.text.size())));
+                            .arg(line.number)
+                            .arg(QString::fromLatin1(line.text.data(), qsizetype(line.text.size())));
     case Qt::ToolTipRole:
         return isWord ? QStringLiteral("Ligne %1").arg(line.number)
                       : QStringLiteral("Ligne %1 : ce n'est pas un mot de %2 lettres en capitales,"

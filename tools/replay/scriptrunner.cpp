@@ -5,12 +5,15 @@
 #include <charconv>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "play/bagdeal.h"
 
 namespace tessimo {
 
 namespace {
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A line that cannot run; its message is printed on the error line.
 class ScriptError : public std::runtime_error {
@@ -83,6 +86,9 @@ int ScriptRunner::run(std::istream& script)
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
+        // Some editors save UTF-8 with a byte-order mark; it is not part of the first command.
+        if (lineNumber == 1 && line.starts_with(Utf8ByteOrderMark))
+            line.erase(0, Utf8ByteOrderMark.size());
         const Tokens tokens = tokensOf(line);
         if (isSkipped(tokens))
             continue;

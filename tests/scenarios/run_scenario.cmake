@@ -1,5 +1,7 @@
 # Runs tessimo-replay on one scenario script and compares its transcript with NAME.expected.
 # Called as: cmake -DREPLAY=<tessimo-replay> -DSCRIPT=<NAME.script> -P run_scenario.cmake
+# Current policies, so that an empty line counts as a line of the transcript.
+cmake_minimum_required(VERSION 3.20)
 if(NOT REPLAY OR NOT SCRIPT)
   message(FATAL_ERROR "run_scenario.cmake needs -DREPLAY and -DSCRIPT")
 endif()
@@ -48,6 +50,11 @@ while(line LESS actual_count OR line LESS expected_count)
   endif()
   math(EXPR line "${line} + 1")
 endwhile()
+
+# The lists above also split at ";": the transcripts must match byte for byte as well.
+if(report STREQUAL "" AND NOT actual STREQUAL expected)
+  string(APPEND report "the transcripts differ byte for byte\n")
+endif()
 
 if(NOT status EQUAL expected_status)
   string(APPEND report "exit status ${status}, expected ${expected_status} ${errors}\n")

@@ -182,6 +182,57 @@ e2e_now_ms()
     echo $((micro / 1000))
 }
 
+# e2e_until SECONDS NAME CHECK...: takes screenshots until CHECK, run with the screenshot as its
+# last argument, succeeds; keeps the last screenshot as step NAME either way. Fails (status 1)
+# when SECONDS pass first.
+e2e_until()
+{
+    local seconds="$1" name="$2" probe="$E2E_ART/.probe.png" deadline found=1
+    shift 2
+    deadline=$(($(e2e_now_ms) + seconds * 1000))
+    while :; do
+        import -window root "$probe" 2>/dev/null
+        if "$@" "$probe"; then
+            found=0
+            break
+        fi
+        [ "$(e2e_now_ms)" -lt "$deadline" ] || break
+        sleep 0.2
+    done
+    E2E_SHOTS=$((E2E_SHOTS + 1))
+    E2E_LAST_SHOT="$E2E_ART/$(printf '%02d' "$E2E_SHOTS")-$name.png"
+    mv "$probe" "$E2E_LAST_SHOT"
+    return $found
+}
+
+# Checks for e2e_until, the screenshot last.
+# changed_more BASE REGION PIXELS SHOT: more than PIXELS pixels of the region differ from BASE.
+changed_more()
+{
+    local changed
+    changed=$(e2e_changed "$1" "$4" "$2")
+    [ "${changed:-0}" -gt "$3" ]
+}
+
+# changed_less BASE REGION PIXELS SHOT: fewer than PIXELS pixels of the region differ from BASE.
+changed_less()
+{
+    local changed
+    changed=$(e2e_changed "$1" "$4" "$2")
+    [ -n "$changed" ] && [ "$changed" -lt "$3" ]
+}
+
+# shows_colour REGION RRGGBB SHOT / lacks_colour REGION RRGGBB SHOT
+shows_colour()
+{
+    [ -n "$(e2e_find_colour "$3" "$1" "$2")" ]
+}
+
+lacks_colour()
+{
+    [ -z "$(e2e_find_colour "$3" "$1" "$2")" ]
+}
+
 # e2e_wait_exit SECONDS: waits for the program to end; sets STATUS.
 e2e_wait_exit()
 {

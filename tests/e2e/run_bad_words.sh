@@ -126,7 +126,8 @@ e2e_wait_window '^    TESSIMO    \(Emulateur de Carrelot\)' 15
 MAIN=$WIN
 sleep 0.5
 e2e_shot "main-window"
-layout_find_area "$MAIN" "$E2E_LAST_SHOT"
+IDLE_SHOT=$E2E_LAST_SHOT
+layout_find_area "$MAIN" "$IDLE_SHOT"
 
 # Any window of the program but the main window and the dialogs we wait for: the joker's.
 answer_joker()
@@ -150,17 +151,20 @@ play_first_move()
     local n="$1" outcome="$2" i x y x1 y1
     e2e_step "game with a $n-letter word ($outcome)"
     e2e_keys "$MAIN" ctrl+n
-    sleep 1
+    e2e_until 5 "options-$n" changed_more "$IDLE_SHOT" "$(layout_options_region)" 20000 \
+        || e2e_fail "the options window did not appear"
+    sleep 0.3
     e2e_keys "$MAIN" Return
-    sleep 1.5
-    e2e_shot "game-$n"
+    e2e_until 5 "game-$n" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
     layout_find_bag "$E2E_LAST_SHOT" >/dev/null || e2e_fail "no bag on screen"
     for i in 0 1 2 3 4 5 6; do
         read -r x y < <(layout_bag_button "$i")
         e2e_click "$x" "$y"
         sleep 0.3
     done
-    sleep 0.4
+    e2e_until 5 "drawn-$n" lacks_colour "$(layout_bag_region)" FFFFC0 \
+        || e2e_fail "the bag is still shown after seven draws"
+    sleep 0.3
     for ((i = 0; i < n; i++)); do
         read -r x y < <(layout_slot_centre "$i")
         read -r x1 y1 < <(layout_square_centre $((113 - n + i)))
@@ -198,14 +202,13 @@ play_first_move()
         [ -z "$(e2e_find_colour "$E2E_LAST_SHOT" "$(layout_bag_region)" FFFFC0)" ] \
             || e2e_fail "the bag opened although the word was not written"
     else
-        sleep 0.8
-        e2e_shot "committed-$n"
-        [ -n "$(e2e_find_colour "$E2E_LAST_SHOT" "$(layout_bag_region)" FFFFC0)" ] \
+        e2e_until 5 "committed-$n" shows_colour "$(layout_bag_region)" FFFFC0 \
             || e2e_fail "the move was not committed (no bag for the refill)"
     fi
     e2e_alive || e2e_fail "the program ended"
     e2e_keys "$MAIN" ctrl+f
-    sleep 0.6
+    e2e_until 5 "closed-$n" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
+        || e2e_fail "game windows are still shown after Ctrl+F"
 }
 
 play_first_move 2 added     # dico2.dbf missing

@@ -34,31 +34,33 @@ layout_find_area "$MAIN" "$IDLE_SHOT"
 
 e2e_step "Ctrl+N opens the options window"
 e2e_keys "$MAIN" ctrl+n
-sleep 1
-e2e_shot "options"
-changed=$(e2e_changed "$IDLE_SHOT" "$E2E_LAST_SHOT" "$(layout_options_region)")
-[ "${changed:-0}" -gt 20000 ] || e2e_fail "the options window did not appear ($changed pixels changed)"
+e2e_until 5 "options" changed_more "$IDLE_SHOT" "$(layout_options_region)" 20000 \
+    || e2e_fail "the options window did not appear"
+sleep 0.3
 
 e2e_step "Enter starts a one-player game"
 e2e_keys "$MAIN" Return
-sleep 1.5
-e2e_shot "game"
+game_shown()
+{
+    changed_more "$IDLE_SHOT" "$(layout_board_region)" 100000 "$1" \
+        && shows_colour "$(layout_bag_region)" FFFFC0 "$1"
+}
+e2e_until 5 "game" game_shown || e2e_fail "no board and bag on screen"
 GAME_SHOT=$E2E_LAST_SHOT
-changed=$(e2e_changed "$IDLE_SHOT" "$GAME_SHOT" "$(layout_board_region)")
-[ "${changed:-0}" -gt 100000 ] || e2e_fail "no board on screen ($changed pixels changed)"
 layout_find_bag "$GAME_SHOT" || e2e_fail "no bag buttons on screen"
 
 e2e_step "draw seven tiles from the bag"
 for button in 0 16 32 48 64 80 96; do
     read -r x y < <(layout_bag_button "$button")
     e2e_click "$x" "$y"
-    sleep 0.4
+    sleep 0.3
 done
-sleep 0.5
+# One player: the bag hides once the rack is full.
+e2e_until 5 "bag-hidden" lacks_colour "$(layout_bag_region)" FFFFC0 \
+    || e2e_fail "the bag is still shown after seven draws"
+sleep 0.3
 e2e_shot "drawn"
 DRAWN_SHOT=$E2E_LAST_SHOT
-[ -z "$(e2e_find_colour "$DRAWN_SHOT" "$(layout_bag_region)" FFFFC0)" ] \
-    || e2e_fail "the bag is still shown after seven draws"
 for slot in 0 1 2 3 4 5 6; do
     changed=$(e2e_changed "$GAME_SHOT" "$DRAWN_SHOT" "$(layout_slot_region "$slot")")
     [ "${changed:-0}" -gt 200 ] || e2e_fail "rack slot $slot shows no tile"
@@ -77,25 +79,24 @@ done
 xdotool mousemove "$((x1 + 1))" "$y1"
 sleep 0.2
 xdotool mouseup 1
-sleep 0.6
-e2e_shot "dropped"
-DROPPED_SHOT=$E2E_LAST_SHOT
-changed=$(e2e_changed "$DRAWN_SHOT" "$DROPPED_SHOT" "$(layout_square_region 112)")
-[ "${changed:-0}" -gt 300 ] || e2e_fail "no tile on the centre square ($changed pixels changed)"
-changed=$(e2e_changed "$DRAWN_SHOT" "$DROPPED_SHOT" "$(layout_slot_region 0)")
-[ "${changed:-0}" -gt 200 ] || e2e_fail "the rack slot did not empty ($changed pixels changed)"
+xdotool mousemove 1590 990
+tile_moved()
+{
+    changed_more "$DRAWN_SHOT" "$(layout_square_region 112)" 300 "$1" \
+        && changed_more "$DRAWN_SHOT" "$(layout_slot_region 0)" 200 "$1"
+}
+e2e_until 5 "dropped" tile_moved || e2e_fail "the tile did not move from the rack to the centre square"
 
 e2e_step "ANNULER takes the tile back"
 read -r x y < <(layout_cancel_button)
 e2e_click "$x" "$y"
-xdotool mousemove 1500 950   # the pointer off the board and the rack
-sleep 0.6
-e2e_shot "taken-back"
+tile_back()
+{
+    changed_less "$DRAWN_SHOT" "$(layout_square_region 112)" 20 "$1" \
+        && changed_less "$DRAWN_SHOT" "$(layout_slot_region 0)" 20 "$1"
+}
+e2e_until 5 "taken-back" tile_back || e2e_fail "the board or the rack differs from before the drop"
 BACK_SHOT=$E2E_LAST_SHOT
-for region in "$(layout_square_region 112)" "$(layout_slot_region 0)"; do
-    changed=$(e2e_changed "$DRAWN_SHOT" "$BACK_SHOT" "$region")
-    [ "${changed:-0}" -lt 20 ] || e2e_fail "the board or rack differs from before the drop ($region: $changed pixels)"
-done
 
 e2e_step "a close request on the main window is refused"
 "$CLOSE_REQUEST" "$MAIN" || e2e_fail "could not send the close request"
@@ -107,11 +108,9 @@ e2e_alive || e2e_fail "the program ended on a close request"
 e2e_geometry "$REFUSAL"
 e2e_click "$((WX + WW / 2))" "$((WY + WH - 24))"   # "Fermer ce message."
 e2e_wait_gone 'Fermeture du Jeu:' 5
-sleep 0.4
-e2e_shot "refusal-closed"
 [ -n "$(e2e_find "$MAIN_TITLE")" ] || e2e_fail "the main window is gone"
-changed=$(e2e_changed "$BACK_SHOT" "$E2E_LAST_SHOT" "$(layout_game_region)")
-[ "${changed:-0}" -lt 50 ] || e2e_fail "the game changed under the refusal ($changed pixels)"
+e2e_until 5 "refusal-closed" changed_less "$BACK_SHOT" "$(layout_game_region)" 50 \
+    || e2e_fail "the game is not as it was before the close request"
 
 e2e_step "F1 opens the help"
 e2e_keys "$MAIN" F1
@@ -139,10 +138,8 @@ e2e_wait_gone 'AIDE & INFOS' 5
 
 e2e_step "Ctrl+F closes the game"
 e2e_keys "$MAIN" ctrl+f
-sleep 0.8
-e2e_shot "game-closed"
-changed=$(e2e_changed "$IDLE_SHOT" "$E2E_LAST_SHOT" "$(layout_game_region)")
-[ "${changed:-0}" -lt 50 ] || e2e_fail "game windows are still shown ($changed pixels differ from the empty frame)"
+e2e_until 5 "game-closed" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
+    || e2e_fail "game windows are still shown"
 e2e_alive || e2e_fail "the program ended on Ctrl+F"
 
 e2e_step "Ctrl+Q ends the program within five seconds"

@@ -141,7 +141,8 @@ TEST(RtfReaderFormat, FontTableWithoutInnerGroups)
 
 TEST(RtfReaderFormat, SuperscriptAndSubscript)
 {
-    const auto& runs = readRtf(R"({\rtf1 a{\super b}{\sub c}\par})").document.paragraphs[0].runs;
+    const RichDocument doc = readRtf(R"({\rtf1 a{\super b}{\sub c}\par})").document;
+    const auto& runs = doc.paragraphs[0].runs;
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[1].format.shift, RichShift::Superscript);
     EXPECT_EQ(runs[2].format.shift, RichShift::Subscript);

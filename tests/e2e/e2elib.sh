@@ -152,12 +152,6 @@ e2e_click()
     xdotool mousemove 1590 990
 }
 
-# e2e_pixel FILE X Y: the pixel's colour as RRGGBB.
-e2e_pixel()
-{
-    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n '2s/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-}
-
 # e2e_changed A B GEOMETRY: how many pixels of the region (WxH+X+Y) differ between two shots.
 e2e_changed()
 {

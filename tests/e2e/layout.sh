@@ -117,3 +117,10 @@ layout_cancel_button()
     read -r ox oy < <(rack_origin)
     echo "$((ox + 245))" "$((oy + 21))"
 }
+
+# The options window's "Annuler": 108 x 34 pixels at 256, 330 in the window.
+layout_options_cancel()
+{
+    echo "$((AREA_X + $(tw "${OPTIONS_FRAME[0]}") + FRAME_DX + 310))" \
+         "$((AREA_Y + $(tw "${OPTIONS_FRAME[1]}") + FRAME_DY + 347))"
+}

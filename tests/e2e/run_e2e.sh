@@ -142,6 +142,15 @@ e2e_until 5 "game-closed" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
     || e2e_fail "game windows are still shown"
 e2e_alive || e2e_fail "the program ended on Ctrl+F"
 
+e2e_step "Nouvelle partie is offered again, and Annuler closes the options"
+e2e_keys "$MAIN" ctrl+n
+e2e_until 5 "options-again" changed_more "$IDLE_SHOT" "$(layout_options_region)" 20000 \
+    || e2e_fail "Ctrl+N does not open the options window after the game was closed"
+read -r x y < <(layout_options_cancel)
+e2e_click "$x" "$y"
+e2e_until 5 "options-cancelled" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
+    || e2e_fail "Annuler left the options window open"
+
 e2e_step "Ctrl+Q ends the program within five seconds"
 e2e_keys "$MAIN" ctrl+q
 started=$EPOCHREALTIME

@@ -56,6 +56,7 @@ e2e_init()
     mkdir -p "$E2E_ART"
     rm -f "$E2E_ART"/*.png
     trap e2e_cleanup EXIT
+    trap 'exit 1' TERM INT HUP   # so that a test stopped by its time limit cleans up too
     local tool
     for tool in xdotool import convert compare xwininfo; do
         command -v "$tool" >/dev/null || e2e_fail "the tool $tool is missing (scripts/setup installs it)"

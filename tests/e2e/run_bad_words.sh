@@ -11,6 +11,8 @@ SCENARIOS="$(realpath "$2")"
 source "$(dirname "$0")/e2elib.sh"
 source "$(dirname "$0")/layout.sh"
 e2e_init "$3"
+# A run killed outright may have left a file immutable.
+chattr -R -i "$E2E_ART/scenario" "$E2E_ART/program" 2>/dev/null
 rm -rf "$E2E_ART/scenario" "$E2E_ART/program" "$E2E_ART/program.before"
 
 READ_ONLY_FILES=()

@@ -138,7 +138,7 @@ e2e_keys()
 {
     local window="$1"
     shift
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    timeout 3 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.1
     xdotool key --delay 60 "$@"
 }
@@ -146,7 +146,7 @@ e2e_keys()
 # A click, then the pointer rests in a corner where no tooltip shows over the game.
 e2e_click()
 {
-    xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
+    timeout 3 xdotool mousemove --sync "$1" "$2" 2>/dev/null || xdotool mousemove "$1" "$2"
     sleep 0.05
     xdotool click 1
     sleep 0.05

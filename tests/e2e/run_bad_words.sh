@@ -170,7 +170,7 @@ play_first_move()
     for ((i = 0; i < n; i++)); do
         read -r x y < <(layout_slot_centre "$i")
         read -r x1 y1 < <(layout_square_centre $((113 - n + i)))
-        xdotool mousemove --sync "$x" "$y"
+        timeout 3 xdotool mousemove --sync "$x" "$y"
         xdotool mousedown 1
         sleep 0.15
         xdotool mousemove $(((x + x1) / 2)) $(((y + y1) / 2))

@@ -69,7 +69,7 @@ done
 e2e_step "drag a tile onto the centre square"
 read -r x0 y0 < <(layout_slot_centre 0)
 read -r x1 y1 < <(layout_square_centre 112)
-xdotool mousemove --sync "$x0" "$y0"
+timeout 3 xdotool mousemove --sync "$x0" "$y0"
 xdotool mousedown 1
 sleep 0.2
 for i in 1 2 3 4 5 6 7 8; do

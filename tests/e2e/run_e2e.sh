@@ -19,6 +19,7 @@ e2e_start "$BIN_DIR" "$E2E_ART/cwd"
 # The title window has no title: it is the program's only window, black, 8070 x 5265 twips.
 e2e_wait_window '' 15
 TITLE=$WIN
+TITLE_SEEN=$(e2e_now_ms)
 e2e_geometry "$TITLE"
 [ "${WW}x${WH}" = "$(tw 8070)x$(tw 5265)" ] || e2e_fail "the first window is ${WW}x${WH}, not the title window"
 e2e_shot "title"
@@ -26,7 +27,11 @@ e2e_shot "title"
 e2e_step "title window closes, main window shows"
 e2e_wait_window "$MAIN_TITLE" 15
 MAIN=$WIN
+shown_for=$(($(e2e_now_ms) - TITLE_SEEN))
 xwininfo -id "$TITLE" 2>/dev/null | grep -q 'IsViewable' && e2e_fail "the title window is still shown"
+# It shows for 2000 ms; seen a little late, it must still have lasted most of them.
+[ "$shown_for" -ge 1500 ] || e2e_fail "the title window closed after $shown_for ms"
+echo "the title window showed for about $shown_for ms"
 sleep 0.5
 e2e_shot "main-window"
 IDLE_SHOT=$E2E_LAST_SHOT

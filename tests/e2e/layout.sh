@@ -87,17 +87,22 @@ layout_bag_button()
     echo "$((BAG_X + $(tw $((370 * column))) + 11))" "$((BAG_Y + $(tw "${BAG_ROW_TOPS[$row]}") + 11))"
 }
 
-# The first rack's content: its frame's corner plus the frame thickness found on the bag.
+# A rack's content (player 1 by default, 2 for the second rack, 2350 twips down): its frame's
+# corner plus the frame thickness found on the bag.
+RACK_TOPS=(30 2350)
 rack_origin()
 {
-    echo "$((AREA_X + $(tw "${RACK_TOP_LEFT[0]}") + FRAME_DX))" "$((AREA_Y + $(tw "${RACK_TOP_LEFT[1]}") + FRAME_DY))"
+    local player="${1:-1}"
+    echo "$((AREA_X + $(tw "${RACK_TOP_LEFT[0]}") + FRAME_DX))" \
+         "$((AREA_Y + $(tw "${RACK_TOPS[$((player - 1))]}") + FRAME_DY))"
 }
 
-# Rack slot i: 500 twips square, from 60 twips in, 1200 twips down.
+# Rack slot i (of player 1, or of the player given): 500 twips square, from 60 twips in, 1200
+# twips down.
 layout_slot_region()
 {
     local ox oy left right
-    read -r ox oy < <(rack_origin)
+    read -r ox oy < <(rack_origin "${2:-1}")
     left=$(tw $((60 + 500 * $1)))
     right=$(tw $((60 + 500 * ($1 + 1))))
     echo "$((right - left - 4))x$(($(tw 500) - 4))+$((ox + left + 2))+$((oy + $(tw 1200) + 2))"
@@ -118,9 +123,15 @@ layout_cancel_button()
     echo "$((ox + 245))" "$((oy + 21))"
 }
 
-# The options window's "Annuler": 108 x 34 pixels at 256, 330 in the window.
-layout_options_cancel()
+# A point of the options window's content, in pixels, on the screen.
+layout_options_point()
 {
-    echo "$((AREA_X + $(tw "${OPTIONS_FRAME[0]}") + FRAME_DX + 310))" \
-         "$((AREA_Y + $(tw "${OPTIONS_FRAME[1]}") + FRAME_DY + 347))"
+    echo "$((AREA_X + $(tw "${OPTIONS_FRAME[0]}") + FRAME_DX + $1))" \
+         "$((AREA_Y + $(tw "${OPTIONS_FRAME[1]}") + FRAME_DY + $2))"
 }
+
+# Its buttons are 108 x 34 pixels, 330 down: "Valider" at 24, "Annuler" at 256; " 2 Joueurs."
+# is 128 x 26 at 160, 76.
+layout_options_validate() { layout_options_point 78 347; }
+layout_options_cancel() { layout_options_point 310 347; }
+layout_options_two_players() { layout_options_point 180 89; }

@@ -2,7 +2,7 @@
 # A player's session with the real program on a real X server, driven by X input events:
 # title window, "Nouvelle partie", a one-player game, seven tiles drawn from the bag, a tile
 # dragged onto the board and taken back, a refused close request, the help, "Fermer cette
-# partie" and "Quitter le jeu".
+# partie", a two-player deal with its announcement, and "Quitter le jeu".
 # Usage: run_e2e.sh BIN_DIR CLOSEREQUEST_TOOL ARTIFACT_DIR
 # Screenshots of every step land in ARTIFACT_DIR and stay there; a failure names its step.
 set -uo pipefail
@@ -155,6 +155,45 @@ read -r x y < <(layout_options_cancel)
 e2e_click "$x" "$y"
 e2e_until 5 "options-cancelled" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
     || e2e_fail "Annuler left the options window open"
+
+e2e_step "a two-player game: the deal hands over with the announcement"
+e2e_keys "$MAIN" ctrl+n
+e2e_until 5 "options-two" changed_more "$IDLE_SHOT" "$(layout_options_region)" 20000 \
+    || e2e_fail "Ctrl+N does not open the options window"
+read -r x y < <(layout_options_two_players)
+e2e_click "$x" "$y"
+read -r x y < <(layout_options_validate)
+e2e_click "$x" "$y"
+e2e_until 5 "two-players" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
+TWO_SHOT=$E2E_LAST_SHOT
+for button in 0 1 2 3 4 5 6; do
+    read -r x y < <(layout_bag_button "$button")
+    e2e_click "$x" "$y"
+    sleep 0.3
+done
+e2e_wait_window '^ {24}\.\.\. Au suivant\.\.\.$' 5
+e2e_shot "announcement"
+e2e_wait_gone 'Au suivant' 5
+for button in 7 8 9 10 11 12 13; do
+    read -r x y < <(layout_bag_button "$button")
+    e2e_click "$x" "$y"
+    sleep 0.3
+done
+# The second player's draw that fills the rack hides the bag, without an announcement.
+e2e_until 5 "dealt" lacks_colour "$(layout_bag_region)" FFFFC0 \
+    || e2e_fail "the bag is still shown after fourteen draws"
+[ -z "$(e2e_find 'Au suivant')" ] || e2e_fail "an announcement after the second player's draw"
+sleep 0.3
+e2e_shot "dealt"
+for player in 1 2; do
+    for slot in 0 1 2 3 4 5 6; do
+        changed=$(e2e_changed "$TWO_SHOT" "$E2E_LAST_SHOT" "$(layout_slot_region "$slot" "$player")")
+        [ "${changed:-0}" -gt 200 ] || e2e_fail "slot $slot of player $player's rack shows no tile"
+    done
+done
+e2e_keys "$MAIN" ctrl+f
+e2e_until 5 "two-closed" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
+    || e2e_fail "game windows are still shown after Ctrl+F"
 
 e2e_step "Ctrl+Q ends the program within five seconds"
 e2e_keys "$MAIN" ctrl+q

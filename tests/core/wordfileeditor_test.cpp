@@ -179,9 +179,9 @@ TEST(WordFileEditor, ReadOnlyFileOffersNoRemovalAndStaysAsItWas)
     const WordFileEditor editor(folder.path());
     const auto file = editor.files().fileFor(4);
     writeFile(file, "ABRI\r\nCHAT\r\n");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    if (!modesAreEnforced(file))
-        GTEST_SKIP() << "file modes are not enforced for this user (root)";
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.whyNot().empty())
+        GTEST_SKIP() << "the file cannot be made read-only: " << readOnly.whyNot();
     EXPECT_FALSE(editor.load(4).writable);
     const RemoveResult result = editor.remove(4, {"CHAT"});
     EXPECT_FALSE(result.ok);

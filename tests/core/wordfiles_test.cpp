@@ -151,8 +151,9 @@ TEST(WordFiles, UnreadableFileFindsNothing)
     const WordFiles files(folder.path());
     writeFile(files.fileFor(4), "CHAT\r\n");
     fs::permissions(files.fileFor(4), fs::perms::none);
+    const NotRoot notRoot;
     if (std::ifstream(files.fileFor(4)).is_open())
-        GTEST_SKIP() << "file modes are not enforced for this user (root)";
+        GTEST_SKIP() << "the file stays readable: " << notRoot.whyNot();
     EXPECT_FALSE(files.contains("CHAT"));
 }
 
@@ -243,9 +244,9 @@ TEST(WordFiles, ReadOnlyFileRefusesTheAppendAndStaysAsItWas)
     WordFolder folder;
     const WordFiles files(folder.path());
     writeFile(files.fileFor(4), "CHAT");
-    fs::permissions(files.fileFor(4), fs::perms::owner_read | fs::perms::group_read);
-    if (!modesAreEnforced(files.fileFor(4)))
-        GTEST_SKIP() << "file modes are not enforced for this user (root)";
+    const ReadOnlyFile readOnly(files.fileFor(4));
+    if (!readOnly.whyNot().empty())
+        GTEST_SKIP() << "the file cannot be made read-only: " << readOnly.whyNot();
     const AppendResult result = files.append("ZOUK");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.reason.find("protégé en écriture"), std::string::npos) << result.reason;

@@ -17,7 +17,7 @@ class TurnDialog : public QDialog {
 public:
     TurnDialog(QWidget* parent, double timeScale, Qt::WindowFlags flags);
 
-    // An interval of the design in milliseconds, as this window runs it.
+    // A nominal interval in milliseconds, as this window runs it (tests speed time up).
     int scaled(int milliseconds) const;
     double timeScale() const { return m_timeScale; }
 
@@ -30,7 +30,7 @@ protected:
     void setStripes(const StripeSpec& stripes, QColor underneath, int top = 0);
     // A frameless window draws its own edge.
     void setEdge(QColor colour);
-    // A repeating timer, already running, on the design's interval.
+    // A repeating timer, already running, on a nominal interval (scaled).
     QTimer* startTicking(int milliseconds, std::function<void()> tick);
     void beep();
     // Escape and the window's close request go to onReject; windows without a way out by the

@@ -82,6 +82,9 @@ TEST_F(GameTest, TwoPlayersDealHandsOverWithOneAnnouncement)
                             expectedTail.end()) != players.log.end());
     EXPECT_EQ(Log(players.log.end() - 3, players.log.end()),
               (Log{"drawn 13 A 1 6 88", "active 0", "bag hidden"}));  // seven A follow CHATEAU
+    EXPECT_EQ(std::count_if(players.log.begin(), players.log.end(),
+                            [](const std::string& line) { return line.rfind("announce", 0) == 0; }),
+              1);
     EXPECT_EQ(game.activePlayer(), 0);
     EXPECT_EQ(game.bag().countText, " 88");
 }

@@ -142,7 +142,6 @@ TEST(WordFiles, MissingEmptyOrUnreadableFilesFindNothing)
     fs::create_directory(files.fileFor(5));
     EXPECT_FALSE(files.contains("TABLE")) << "a folder in the file's place";
     EXPECT_FALSE(WordFiles(folder.path() / "nowhere").contains("MAISON")) << "missing folder";
-
 }
 
 TEST(WordFiles, UnreadableFileFindsNothing)

@@ -1,8 +1,8 @@
-// Random legal moves read twice: by the program, and by a step-by-step transcription of the
-// validation procedures as the rules state them (the interior scheme with its sub-steps, the
-// one-side cross words, the down interior tile word, the single-tile interior sequence, corners
-// and edges, and the contact tables by direction and first square). Both must give the same
-// words, points, look-up order, moreWords values and commit path, and the same contact verdict.
+// Random legal moves read twice: by the program, and by a separate step-by-step model of how
+// the game reads a move (the interior scheme with its sub-steps, the one-side cross words, the
+// down interior tile word, the single-tile interior sequence, corners and edges, and the
+// contact tables by direction and first square). Both must give the same words, points,
+// look-up order, moreWords values and commit path, and the same contact verdict.
 #include <gtest/gtest.h>
 
 #include <map>

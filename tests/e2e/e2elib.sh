@@ -241,3 +241,17 @@ e2e_wait_exit()
     E2E_PID=""
     return 0
 }
+
+# A tile from the random deal may be a joker: its window is then the program's only window
+# besides the main window (MAIN), and it gets the letter E.
+answer_joker()
+{
+    local window
+    for window in $(xdotool search --all --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        [ "$window" = "$MAIN" ] && continue
+        echo "   a joker: it becomes an E"
+        e2e_shot "joker"
+        e2e_keys "$window" e Return
+        sleep 0.5
+    done
+}

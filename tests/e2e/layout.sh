@@ -78,6 +78,9 @@ layout_find_bag()
     FRAME_DX=$((BAG_X - AREA_X - $(tw "${BAG_FRAME[0]}")))
     FRAME_DY=$((BAG_Y - AREA_Y - $(tw "${BAG_FRAME[1]}")))
     echo "bag content at $BAG_X,$BAG_Y; a titled frame adds $FRAME_DX,$FRAME_DY"
+    # A frame is a few pixels wide and a title bar high; anything else is another window's pale
+    # yellow (the options window still closing, say), so the shot does not show the bag yet.
+    [ "$FRAME_DX" -ge 0 ] && [ "$FRAME_DX" -le 12 ] && [ "$FRAME_DY" -ge 0 ] && [ "$FRAME_DY" -le 40 ]
 }
 
 # Button k of the bag: 350 twips square, 15 to a row, 370 twips apart.

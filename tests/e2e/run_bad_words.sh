@@ -131,23 +131,15 @@ e2e_shot "main-window"
 IDLE_SHOT=$E2E_LAST_SHOT
 layout_find_area "$MAIN" "$IDLE_SHOT"
 
-# Any window of the program but the main window and the dialogs we wait for: the joker's.
-answer_joker()
-{
-    local window
-    for window in $(xdotool search --all --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-        [ "$window" = "$MAIN" ] && continue
-        echo "   a joker: it becomes an E"
-        e2e_shot "joker"
-        e2e_keys "$window" e Return
-        sleep 0.5
-    done
-}
-
 # play_first_move N OUTCOME: a new game, seven tiles, the first N of them laid across to the
 # centre square, VALIDER, and "Ajouter" in the unknown-word dialog. OUTCOME "added": the move is
 # committed and the bag opens for the refill; "refused": the word cannot be written, the program
 # says so and the tiles go back.
+bag_shown()
+{
+    shows_colour "$(layout_bag_region)" FFFFC0 "$1" && layout_find_bag "$1" >/dev/null
+}
+
 play_first_move()
 {
     local n="$1" outcome="$2" i x y x1 y1
@@ -157,8 +149,7 @@ play_first_move()
         || e2e_fail "the options window did not appear"
     sleep 0.3
     e2e_keys "$MAIN" Return
-    e2e_until 5 "game-$n" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
-    layout_find_bag "$E2E_LAST_SHOT" >/dev/null || e2e_fail "no bag on screen"
+    e2e_until 10 "game-$n" bag_shown || e2e_fail "no bag on screen"
     for i in 0 1 2 3 4 5 6; do
         read -r x y < <(layout_bag_button "$i")
         e2e_click "$x" "$y"

@@ -48,9 +48,9 @@ e2e_keys "$MAIN" Return
 game_shown()
 {
     changed_more "$IDLE_SHOT" "$(layout_board_region)" 100000 "$1" \
-        && shows_colour "$(layout_bag_region)" FFFFC0 "$1"
+        && shows_colour "$(layout_bag_region)" FFFFC0 "$1" && layout_find_bag "$1" >/dev/null
 }
-e2e_until 5 "game" game_shown || e2e_fail "no board and bag on screen"
+e2e_until 10 "game" game_shown || e2e_fail "no board and bag on screen"
 GAME_SHOT=$E2E_LAST_SHOT
 layout_find_bag "$GAME_SHOT" || e2e_fail "no bag buttons on screen"
 
@@ -85,6 +85,8 @@ xdotool mousemove "$((x1 + 1))" "$y1"
 sleep 0.2
 xdotool mouseup 1
 xdotool mousemove 1590 990
+sleep 0.4
+answer_joker
 tile_moved()
 {
     changed_more "$DRAWN_SHOT" "$(layout_square_region 112)" 300 "$1" \

@@ -138,3 +138,14 @@ layout_options_point()
 layout_options_validate() { layout_options_point 78 347; }
 layout_options_cancel() { layout_options_point 310 347; }
 layout_options_two_players() { layout_options_point 180 89; }
+
+# layout_draw BUTTON...: clicks these bag buttons, one after the other, as a player draws.
+layout_draw()
+{
+    local button x y
+    for button in "$@"; do
+        read -r x y < <(layout_bag_button "$button")
+        e2e_click "$x" "$y"
+        sleep 0.3
+    done
+}

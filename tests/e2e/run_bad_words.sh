@@ -150,11 +150,7 @@ play_first_move()
     sleep 0.3
     e2e_keys "$MAIN" Return
     e2e_until 10 "game-$n" bag_shown || e2e_fail "no bag on screen"
-    for i in 0 1 2 3 4 5 6; do
-        read -r x y < <(layout_bag_button "$i")
-        e2e_click "$x" "$y"
-        sleep 0.3
-    done
+    layout_draw 0 1 2 3 4 5 6
     e2e_until 5 "drawn-$n" lacks_colour "$(layout_bag_region)" FFFFC0 \
         || e2e_fail "the bag is still shown after seven draws"
     sleep 0.3

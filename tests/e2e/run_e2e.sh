@@ -55,11 +55,7 @@ GAME_SHOT=$E2E_LAST_SHOT
 layout_find_bag "$GAME_SHOT" || e2e_fail "no bag buttons on screen"
 
 e2e_step "draw seven tiles from the bag"
-for button in 0 16 32 48 64 80 96; do
-    read -r x y < <(layout_bag_button "$button")
-    e2e_click "$x" "$y"
-    sleep 0.3
-done
+layout_draw 0 16 32 48 64 80 96
 # One player: the bag hides once the rack is full.
 e2e_until 5 "bag-hidden" lacks_colour "$(layout_bag_region)" FFFFC0 \
     || e2e_fail "the bag is still shown after seven draws"
@@ -168,19 +164,11 @@ read -r x y < <(layout_options_validate)
 e2e_click "$x" "$y"
 e2e_until 5 "two-players" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
 TWO_SHOT=$E2E_LAST_SHOT
-for button in 0 1 2 3 4 5 6; do
-    read -r x y < <(layout_bag_button "$button")
-    e2e_click "$x" "$y"
-    sleep 0.3
-done
+layout_draw 0 1 2 3 4 5 6
 e2e_wait_window '^ {24}\.\.\. Au suivant\.\.\.$' 5
 e2e_shot "announcement"
 e2e_wait_gone 'Au suivant' 5
-for button in 7 8 9 10 11 12 13; do
-    read -r x y < <(layout_bag_button "$button")
-    e2e_click "$x" "$y"
-    sleep 0.3
-done
+layout_draw 7 8 9 10 11 12 13
 # The second player's draw that fills the rack hides the bag, without an announcement.
 e2e_until 5 "dealt" lacks_colour "$(layout_bag_region)" FFFFC0 \
     || e2e_fail "the bag is still shown after fourteen draws"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/rtfreader.h"
+#include "core/help/rtfreader.h"
 
 namespace {
 

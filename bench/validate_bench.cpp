@@ -8,11 +8,11 @@
 #include <fstream>
 #include <iostream>
 
-#include "model/letters.h"
-#include "play/bagdeal.h"
-#include "turn/game.h"
-#include "turn/wordfiles.h"
-#include "turn/wordlistbuilder.h"
+#include "core/model/letters.h"
+#include "core/rules/bagdeal.h"
+#include "core/game/game.h"
+#include "core/words/wordfiles.h"
+#include "core/words/wordlistbuilder.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "turn/wordfiles.h"
-#include "turn/wordlistbuilder.h"
+#include "core/words/wordfiles.h"
+#include "core/words/wordlistbuilder.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;

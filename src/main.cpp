@@ -2,8 +2,8 @@
 // The word files, the help files and the dictionary editor lie beside the program.
 #include <QApplication>
 
-#include "shell/ui/tessimoprogram.h"
-#include "shell/ui/titlewindow.h"
+#include "ui/app/tessimoprogram.h"
+#include "ui/shell/titlewindow.h"
 
 int main(int argc, char* argv[])
 {

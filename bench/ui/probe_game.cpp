@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <cstring>
 
-#include "play/ui/bagwindow.h"
-#include "play/ui/gamesession.h"
+#include "ui/board/bagwindow.h"
+#include "ui/app/gamesession.h"
 #include "probe.h"
-#include "shell/ui/tessimoprogram.h"
-#include "shell/ui/optionswindow.h"
+#include "ui/app/tessimoprogram.h"
+#include "ui/shell/optionswindow.h"
 
 using namespace tessimo;
 

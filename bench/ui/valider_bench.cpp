@@ -22,12 +22,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "play/ui/bagwindow.h"
-#include "play/ui/gamesession.h"
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/optionswindow.h"
-#include "turn/ui/windowdialogs.h"
-#include "turn/wordfiles.h"
+#include "ui/board/bagwindow.h"
+#include "ui/app/gamesession.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/optionswindow.h"
+#include "ui/dialogs/windowdialogs.h"
+#include "core/words/wordfiles.h"
 
 using namespace tessimo;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/letters.h"
-#include "play/bagdeal.h"
+#include "core/model/letters.h"
+#include "core/rules/bagdeal.h"
 
 namespace tessimo {
 namespace {

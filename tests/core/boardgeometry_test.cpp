@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/boardgeometry.h"
-#include "model/gamestate.h"
+#include "core/model/boardgeometry.h"
+#include "core/model/gamestate.h"
 
 using namespace tessimo;
 

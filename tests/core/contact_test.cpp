@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "boardpicture.h"
-#include "turn/moveplan.h"
+#include "support/boardpicture.h"
+#include "core/rules/moveplan.h"
 
 using namespace tessimo;
 using tessimo::testing::BoardPicture;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fakeplayers.h"
-#include "gamedeal.h"
-#include "turn/game.h"
+#include "support/fakeplayers.h"
+#include "support/gamedeal.h"
+#include "core/game/game.h"
 
 namespace tessimo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/rtfreader.h"
+#include "core/help/rtfreader.h"
 
 namespace tessimo {
 namespace {

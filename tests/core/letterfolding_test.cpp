@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/letterfolding.h"
+#include "core/words/letterfolding.h"
 
 using namespace tessimo;
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "model/letters.h"
+#include "core/model/letters.h"
 
 using namespace tessimo;
 

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "model/boardgeometry.h"
-#include "model/letters.h"
-#include "turn/moveplan.h"
+#include "core/model/boardgeometry.h"
+#include "core/model/letters.h"
+#include "core/rules/moveplan.h"
 
 using namespace tessimo;
 

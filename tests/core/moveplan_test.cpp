@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "boardpicture.h"
-#include "turn/moveplan.h"
+#include "support/boardpicture.h"
+#include "core/rules/moveplan.h"
 
 using namespace tessimo;
 using tessimo::testing::BoardPicture;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "play/placement.h"
+#include "core/rules/placement.h"
 
 namespace tessimo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/rtfreader.h"
+#include "core/help/rtfreader.h"
 
 namespace tessimo {
 namespace {

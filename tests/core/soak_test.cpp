@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "fakeplayers.h"
-#include "model/letters.h"
-#include "turn/game.h"
-#include "turn/moveplan.h"
-#include "turn/turnrules.h"
+#include "support/fakeplayers.h"
+#include "core/model/letters.h"
+#include "core/game/game.h"
+#include "core/rules/moveplan.h"
+#include "core/rules/turnrules.h"
 
 namespace tessimo {
 namespace {

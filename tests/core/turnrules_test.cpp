@@ -1,7 +1,7 @@
 // Texts of a turn: score box, announcement and result.
 #include <gtest/gtest.h>
 
-#include "turn/turnrules.h"
+#include "core/rules/turnrules.h"
 
 namespace tessimo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "turn/wordfileeditor.h"
-#include "wordfolder.h"
+#include "core/words/wordfileeditor.h"
+#include "support/wordfolder.h"
 
 using namespace tessimo;
 using namespace tessimo::testfiles;

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "turn/wordfiles.h"
-#include "wordfolder.h"
+#include "core/words/wordfiles.h"
+#include "support/wordfolder.h"
 
 using namespace tessimo;
 using namespace tessimo::testfiles;

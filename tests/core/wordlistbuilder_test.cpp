@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "turn/wordfiles.h"
-#include "turn/wordlistbuilder.h"
-#include "wordfolder.h"
+#include "core/words/wordfiles.h"
+#include "core/words/wordlistbuilder.h"
+#include "support/wordfolder.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/rtfreader.h"
+#include "core/help/rtfreader.h"
 
 namespace {
 

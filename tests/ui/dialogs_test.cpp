@@ -14,14 +14,14 @@
 #include <functional>
 #include <set>
 
-#include "../core/gamedeal.h"
-#include "turn/game.h"
-#include "turn/ui/additionwarning.h"
-#include "turn/ui/jokerwindow.h"
-#include "turn/ui/passdialog.h"
-#include "turn/ui/searchingwindow.h"
-#include "turn/ui/windowdialogs.h"
-#include "modalplayer.h"
+#include "support/gamedeal.h"
+#include "core/game/game.h"
+#include "ui/dialogs/additionwarning.h"
+#include "ui/dialogs/jokerwindow.h"
+#include "ui/dialogs/passdialog.h"
+#include "ui/dialogs/searchingwindow.h"
+#include "ui/dialogs/windowdialogs.h"
+#include "support/modalplayer.h"
 
 using namespace tessimo;
 using testing::typeText;

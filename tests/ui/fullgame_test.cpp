@@ -25,16 +25,16 @@
 #include <functional>
 #include <memory>
 
-#include "../core/gamedeal.h"
-#include "play/ui/bagwindow.h"
-#include "play/ui/boardwindow.h"
-#include "play/ui/gamesession.h"
-#include "shell/ui/optionswindow.h"
-#include "turn/ui/passdialog.h"
-#include "turn/ui/rackslot.h"
-#include "turn/ui/rackwindow.h"
-#include "turn/ui/windowdialogs.h"
-#include "modalplayer.h"
+#include "support/gamedeal.h"
+#include "ui/board/bagwindow.h"
+#include "ui/board/boardwindow.h"
+#include "ui/app/gamesession.h"
+#include "ui/shell/optionswindow.h"
+#include "ui/dialogs/passdialog.h"
+#include "ui/rack/rackslot.h"
+#include "ui/rack/rackwindow.h"
+#include "ui/dialogs/windowdialogs.h"
+#include "support/modalplayer.h"
 
 using namespace tessimo;
 using testing::ModalPlayer;

@@ -18,10 +18,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/rtfreader.h"
-#include "shell/ui/helpmenuwindow.h"
-#include "shell/ui/helpviewer.h"
-#include "shell/ui/richtextrenderer.h"
+#include "core/help/rtfreader.h"
+#include "ui/help/helpmenuwindow.h"
+#include "ui/help/helpviewer.h"
+#include "ui/help/richtextrenderer.h"
 
 using tessimo::HelpMenuWindow;
 using tessimo::HelpViewer;

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "shell/ui/look.h"
+#include "ui/common/look.h"
 
 using namespace tessimo;
 

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "shell/ui/mainwindow.h"
-#include "shell/ui/quitrefusalwindow.h"
-#include "shell/ui/titlewindow.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/quitrefusalwindow.h"
+#include "ui/shell/titlewindow.h"
 
 using tessimo::MainWindow;
 

@@ -14,18 +14,18 @@
 #include <QtTest>
 #include <memory>
 
-#include "model/letters.h"
-#include "play/ui/bagwindow.h"
-#include "play/ui/boardwindow.h"
-#include "play/ui/gamesession.h"
-#include "play/ui/gamesubwindow.h"
-#include "play/ui/letterspanel.h"
-#include "play/ui/misplacedwindow.h"
-#include "shell/ui/look.h"
-#include "shell/ui/optionswindow.h"
-#include "turn/ui/rackslot.h"
-#include "turn/ui/rackwindow.h"
-#include "turn/ui/tiledrag.h"
+#include "core/model/letters.h"
+#include "ui/board/bagwindow.h"
+#include "ui/board/boardwindow.h"
+#include "ui/app/gamesession.h"
+#include "ui/board/gamesubwindow.h"
+#include "ui/board/letterspanel.h"
+#include "ui/board/misplacedwindow.h"
+#include "ui/common/look.h"
+#include "ui/shell/optionswindow.h"
+#include "ui/rack/rackslot.h"
+#include "ui/rack/rackwindow.h"
+#include "ui/common/tiledrag.h"
 
 using namespace tessimo;
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "turn/wordfiles.h"
+#include "core/words/wordfiles.h"
 #include "vocatrixwindow.h"
 #include "wordlistmodel.h"
 

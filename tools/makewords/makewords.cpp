@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "turn/wordlistbuilder.h"
+#include "core/words/wordlistbuilder.h"
 
 using namespace tessimo;
 

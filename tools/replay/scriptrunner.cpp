@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "play/bagdeal.h"
+#include "core/rules/bagdeal.h"
 
 namespace tessimo {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "transcript.h"
-#include "turn/game.h"
-#include "turn/wordfiles.h"
+#include "core/game/game.h"
+#include "core/words/wordfiles.h"
 
 namespace tessimo {
 

@@ -1,6 +1,6 @@
 #include "transcript.h"
 
-#include "model/letterfolding.h"
+#include "core/words/letterfolding.h"
 
 namespace tessimo {
 

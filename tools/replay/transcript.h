@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "turn/gameview.h"
-#include "turn/playerdialogs.h"
+#include "core/game/gameview.h"
+#include "core/game/playerdialogs.h"
 
 namespace tessimo {
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "shell/ui/look.h"
+#include "ui/common/look.h"
 #include "vocatrixwindow.h"
 
 int main(int argc, char* argv[])

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "model/letters.h"
-#include "shell/ui/look.h"
+#include "core/model/letters.h"
+#include "ui/common/look.h"
 
 namespace tessimo {
 

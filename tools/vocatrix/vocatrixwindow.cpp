@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/letterfolding.h"
-#include "shell/ui/look.h"
+#include "core/words/letterfolding.h"
+#include "ui/common/look.h"
 #include "tilestrip.h"
 #include "wordlistmodel.h"
 

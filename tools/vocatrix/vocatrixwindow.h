@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "turn/wordfileeditor.h"
+#include "core/words/wordfileeditor.h"
 
 class QLabel;
 class QLineEdit;

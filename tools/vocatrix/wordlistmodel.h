@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "turn/wordfileeditor.h"
+#include "core/words/wordfileeditor.h"
 
 namespace tessimo {
 

@@ -1,0 +1,134 @@
+// The one object that drives a game. Windows and the scenario player forward every player
+// action here; the game decides, changes its state and tells the GameView, and waits on the
+// PlayerDialogs where a window must answer. Whose turn it is is the enabled rack.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/model/gamestate.h"
+#include "core/rules/bagdeal.h"
+#include "core/game/gameview.h"
+#include "core/rules/moveplan.h"
+#include "core/game/playerdialogs.h"
+#include "core/words/wordfiles.h"
+
+namespace tessimo {
+
+// A player's rack window and its working fields.
+struct Rack {
+    std::array<char, RackSize> slots{'.', '.', '.', '.', '.', '.', '.'};  // '.', 'A'..'Z', '*'
+    std::array<bool, RackSize> showsEmptyPicture{};  // an emptied slot shows the "bleu" picture
+    std::string caption;
+    std::string scoreText = "000";
+    bool open = false;
+    bool enabled = false;
+    bool passEnabled = true;
+    // Working fields of validation and scoring.
+    bool isConnected = true;
+    bool wordOk = false;
+    int letterScore = 0;
+    int wordFactor = 1;
+    int wordPoints = 0;
+    int emptySlots = 0;
+};
+
+// The bag window: which button holds which tile, and which are still in the bag.
+struct Bag {
+    std::array<char, BagSize> letters{};
+    std::array<bool, BagSize> inBag{};
+    bool open = false;
+    bool visible = false;
+    std::string countText = "102";         // the letters-left panel's number
+    std::string lettersLabel = "Lettres";  // "Lettre" once the bag is empty
+};
+
+class Game {
+public:
+    Game(GameView& view, PlayerDialogs& dialogs, const WordFiles& words);
+
+    // The next new game deals these 102 tiles (button 0 first) instead of shuffling. Refused
+    // (false, nothing changes) unless they are exactly the full letter set.
+    bool fixNextDeal(const std::array<char, BagSize>& tiles);
+    // The source of the shuffle's numbers (clock-seeded unless tests fix one).
+    void setRandomSource(UnitRandom random);
+
+    // The options window's "Valider": names already resolved (see playerNameFromBox).
+    void startGame(int playerCount, const std::string& name1, const std::string& name2);
+
+    // Player actions. A player index is 0 for the first rack, 1 for the second; actions on a
+    // rack that is not enabled are ignored, as a disabled window takes no input.
+    void clickBagButton(int button);
+    bool beginDrag(int player, int slot);          // true when a drag may start
+    void dropTile(int player, int slot, int square);
+    void takeBack(int player);                     // ANNULER
+    void validate(int player);                     // VALIDER
+    bool requestPassDialog(int player);            // true when the pass dialog may open
+    // "Passez votre tour.": the laid tiles go back to the passing player's rack first, then the
+    // turn goes over. True when the dialog closes (false in a one-player game, with a beep).
+    bool passTurn();
+    void stopGame();                               // "Terminer la partie."
+    void closeGame();                              // menu "Fermer cette partie"
+    void clickBoard();                             // a click on the board or a rack background
+
+    // What the windows show.
+    bool running() const { return m_running; }
+    const GameState& state() const { return m_state; }
+    const Rack& rack(int player) const { return m_racks.at(player); }
+    const Bag& bag() const { return m_bag; }
+    char squareTag(int square) const { return m_squareTags.at(square); }   // '.' or a letter
+    const std::string& centreTooltip() const { return m_centreTooltip; }
+    std::optional<int> activePlayer() const;
+    bool passChoiceOffered() const { return m_state.playerCount != 1; }   // "Passez votre tour." shown
+
+private:
+    bool actsFor(int player) const;
+    bool bagFirst();
+    void loadRack(int player, const std::string& caption, bool enabled);
+    void loadBag();
+    void setActive(int player);
+    void setBagVisible(bool visible);
+
+    void drawAlone(int button);
+    void drawOpeningDeal(int button);
+    void drawRefill(int button);
+    bool drawInto(int button, int player);
+    void takeTile(int button, int player, int slot);
+    void announceNextPlayer();
+
+    void placeTile(int player, int slot, int square);
+    void takeBackTiles(int player);
+    void resetMove(int player);
+    void clearMoveSlots();
+
+    void readAndCheck(int player);
+    bool checkWord(int player, const WordCheck& check);
+    bool answerUnknownWord(const std::string& word);
+    void commitMove(int player, bool byLastLookup);
+    void handOverAfterCommit(int player);
+    void endTurnWithEmptyBag(int player);
+    void showResult();
+    void closeWindows();
+
+    GameView& m_view;
+    PlayerDialogs& m_dialogs;
+    const WordFiles& m_words;
+    GameState m_state;
+    std::array<Rack, 2> m_racks;
+    Bag m_bag;
+    std::array<char, SquareCount> m_squareTags{};
+    std::string m_centreTooltip;
+    bool m_running = false;
+    std::optional<std::array<char, BagSize>> m_fixedDeal;
+    UnitRandom m_random = clockSeededRandom();
+};
+
+// A name box of the options window as a player's name (player 0 or 1): the box's designed text
+// ("Joueur1", "Joueur2") or an empty box gives "Joueur 1" / "Joueur 2"; anything else is kept
+// as typed.
+std::string playerNameFromBox(std::string_view text, int player);
+
+}  // namespace tessimo

@@ -1,0 +1,69 @@
+// Editing the word files from the dictionary editor Vocatrix: reading a file line by line,
+// finding a word, adding one as the game does, and removing words without losing a line that
+// the game appended meanwhile.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/words/wordfiles.h"
+
+namespace tessimo {
+
+// One line of a word file as the editor shows it.
+struct WordFileLine {
+    std::size_t number = 0;   // from 1
+    std::string text;         // the line without its line break
+    std::string word;         // the one playable word of the file's length it holds, or empty
+};
+
+enum class WordFileState { Missing, Unreadable, Read };
+
+struct WordFileView {
+    std::size_t length = 0;
+    WordFileState state = WordFileState::Missing;
+    std::vector<WordFileLine> lines;
+    std::size_t wordCount = 0;   // lines that hold one playable word
+    bool writable = false;       // the file may be rewritten, so words may be removed
+};
+
+// Where the game's look-up finds a word: the line its entry starts on.
+struct WordLocation {
+    bool found = false;
+    std::size_t line = 0;
+};
+
+struct RemoveResult {
+    bool ok = false;
+    std::string reason;                 // French, when !ok
+    std::vector<std::string> removed;   // words no longer in the file
+    std::vector<std::string> kept;      // words still found: on a line shared with other words
+};
+
+class WordFileEditor {
+public:
+    explicit WordFileEditor(std::filesystem::path folder);
+
+    const WordFiles& files() const { return m_files; }
+
+    WordFileView load(std::size_t length) const;
+
+    // word: already in tile letters (see foldToTileLetters).
+    WordLocation locate(std::string_view word) const;
+
+    // Folds the typed text, then adds it as the game does: A to Z, 2 to 15 letters, and not
+    // already in its file.
+    AppendResult add(std::string_view typed) const;
+
+    // Takes out every line of the file for `length` that holds nothing but one of the words.
+    // The file is read again first, so lines appended since it was shown are kept; every other
+    // line keeps its bytes. The new file replaces the old one at once (temporary file, rename).
+    RemoveResult remove(std::size_t length, const std::vector<std::string>& words) const;
+
+private:
+    WordFiles m_files;
+};
+
+}  // namespace tessimo

@@ -1,0 +1,237 @@
+// One game on screen.
+#include "ui/app/gamesession.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+
+#include "ui/board/bagwindow.h"
+#include "ui/board/boardwindow.h"
+#include "ui/board/gamesubwindow.h"
+#include "ui/board/letterspanel.h"
+#include "ui/board/misplacedwindow.h"
+#include "ui/rack/rackwindow.h"
+
+namespace tessimo {
+
+namespace {
+
+// Frames in twips inside the main window: left, top, width, height.
+const QRect OptionsFrame(4200, 2500, 6000, 6500);
+const QRect BoardFrame(0, 45, 10640, 10700);
+const QRect BagFrame(4000, 2500, 5720, 4050);
+const QRect PanelFrame(11800, 8000, 2100, 1560);
+
+template <typename Window>
+Window* contentOf(const QPointer<GameSubWindow>& frame)
+{
+    return frame ? qobject_cast<Window*>(frame->widget()) : nullptr;
+}
+
+void closeFrame(QPointer<GameSubWindow>& frame)
+{
+    if (frame)
+        frame->closeForGood();
+    frame.clear();
+}
+
+}  // namespace
+
+GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& dialogs,
+                         QObject* parent, double timeScale)
+    : QObject(parent), m_area(area), m_timeScale(timeScale), m_game(*this, dialogs, words)
+{
+}
+
+GameSession::~GameSession()
+{
+    // The windows read the game, which dies with the session.
+    for (QPointer<GameSubWindow>* frame : {&m_options, &m_board, &m_panel, &m_racks[0], &m_racks[1], &m_bag})
+        delete frame->data();
+    delete m_misplaced.data();
+}
+
+OptionsWindow* GameSession::optionsWindow() const { return contentOf<OptionsWindow>(m_options); }
+BoardWindow* GameSession::boardWindow() const { return contentOf<BoardWindow>(m_board); }
+BagWindow* GameSession::bagWindow() const { return contentOf<BagWindow>(m_bag); }
+LettersPanel* GameSession::lettersPanel() const { return contentOf<LettersPanel>(m_panel); }
+MisplacedWindow* GameSession::misplacedWindow() const { return m_misplaced; }
+
+RackWindow* GameSession::rackWindow(int player) const
+{
+    return contentOf<RackWindow>(m_racks[player == 0 ? 0 : 1]);
+}
+
+GameSubWindow* GameSession::frameOf(QWidget* window) const
+{
+    return window ? qobject_cast<GameSubWindow*>(window->parentWidget()) : nullptr;
+}
+
+GameSubWindow* GameSession::addWindow(QWidget* content, bool framed, bool movable)
+{
+    auto* frame = new GameSubWindow(
+        content, framed ? GameSubWindow::Frame::TitleBar : GameSubWindow::Frame::None, movable);
+    m_area->addSubWindow(frame);
+    return frame;
+}
+
+void GameSession::showOptions()
+{
+    if (m_game.running())
+        return;
+    if (!m_options) {
+        auto* options = new OptionsWindow(m_optionsAnimation, m_timeScale);
+        connect(options, &OptionsWindow::startRequested, this, &GameSession::startGame);
+        connect(options, &OptionsWindow::helpRequested, this, [this] { Q_EMIT helpRequested(false); });
+        connect(options, &OptionsWindow::cancelled, this, &GameSession::closeOptions);
+        m_options = addWindow(options, true);
+        m_options->placeFrame(OptionsFrame);
+    }
+    m_options->show();
+    m_area->setActiveSubWindow(m_options);
+    optionsWindow()->firstNameBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void GameSession::closeOptions()
+{
+    closeFrame(m_options);
+}
+
+void GameSession::startGame(int playerCount, const std::string& name1, const std::string& name2)
+{
+    m_game.startGame(playerCount, name1, name2);
+    if (!m_game.running())
+        return;
+    focusBag();
+    closeOptions();
+}
+
+void GameSession::closeGame()
+{
+    m_game.closeGame();
+}
+
+void GameSession::gameOpened()
+{
+    m_board = addWindow(new BoardWindow(m_game), false);
+    m_board->placeFrame(BoardFrame);
+    m_board->show();
+    openRack(0);
+    m_panel = addWindow(new LettersPanel(m_game), false);
+    m_panel->placeFrame(PanelFrame);
+    m_panel->show();
+    m_bag = addWindow(new BagWindow(m_game, m_timeScale), true);
+    m_bag->placeFrame(BagFrame);
+    m_bag->show();
+    if (m_game.state().playerCount == 2)
+        openRack(1);
+    refresh();
+    Q_EMIT runningChanged(true);
+}
+
+void GameSession::openRack(int player)
+{
+    auto* rack = new RackWindow(m_game, player);
+    connect(rack, &RackWindow::passDialogRequested, this, &GameSession::passDialogRequested);
+    QPointer<GameSubWindow>& frame = m_racks[player];
+    frame = addWindow(rack, true, rack->movable());
+    frame->placeAround(rack->designedPosition());
+    frame->setEnabled(m_game.rack(player).enabled);
+    frame->show();
+}
+
+void GameSession::gameClosed()
+{
+    closeAll();
+    Q_EMIT runningChanged(false);
+}
+
+void GameSession::closeAll()
+{
+    closeFrame(m_board);
+    closeFrame(m_panel);
+    closeFrame(m_racks[0]);
+    closeFrame(m_racks[1]);
+    closeFrame(m_bag);
+}
+
+void GameSession::refresh()
+{
+    if (BoardWindow* board = boardWindow())
+        board->update();
+    for (int player = 0; player < 2; ++player) {
+        if (RackWindow* rack = rackWindow(player)) {
+            rack->refresh();
+            m_racks[player]->setEnabled(m_game.rack(player).enabled);
+        }
+    }
+    if (BagWindow* bag = bagWindow())
+        bag->refresh();
+    if (LettersPanel* panel = lettersPanel())
+        panel->refresh();
+}
+
+void GameSession::bagVisibilityChanged(bool visible)
+{
+    if (!m_bag)
+        return;
+    m_bag->setVisible(visible);
+    if (visible)
+        focusBag();
+}
+
+void GameSession::activeRackChanged(int)
+{
+    refresh();
+}
+
+void GameSession::focusBag()
+{
+    if (!m_bag || !m_bag->isVisible())
+        return;
+    m_area->setActiveSubWindow(m_bag);
+    m_bag->raise();
+    bagWindow()->setFocus(Qt::OtherFocusReason);
+}
+
+void GameSession::tileDrawn(int, char, int, int, int)
+{
+    refresh();
+}
+
+void GameSession::tileDropped(int, int, char)
+{
+    refresh();
+}
+
+void GameSession::misplaced(int, int)
+{
+    if (m_misplaced) {
+        m_misplaced->showAgain();
+        return;
+    }
+    m_misplaced = new MisplacedWindow(m_timeScale, m_area->window());
+    m_misplaced->show();
+}
+
+void GameSession::tilesTakenBack(int)
+{
+    refresh();
+}
+
+void GameSession::moveCommitted(int, const std::string&, const std::string&)
+{
+    refresh();
+}
+
+void GameSession::beep()
+{
+    QApplication::beep();
+}
+
+void GameSession::quitProgram()
+{
+    Q_EMIT quitRequested();
+}
+
+}  // namespace tessimo

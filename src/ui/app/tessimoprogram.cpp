@@ -1,0 +1,62 @@
+#include "ui/app/tessimoprogram.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <filesystem>
+
+#include "ui/help/helpmenuwindow.h"
+#include "ui/common/look.h"
+#include "ui/dialogs/passdialog.h"
+
+namespace tessimo {
+
+TessimoProgram::TessimoProgram(const QString& folder, double timeScale)
+    : m_words(std::filesystem::path(folder.toStdU16String())),
+      m_window(folder),
+      m_dialogs(&m_window, timeScale),
+      m_session(m_window.mdiArea(), m_words, m_dialogs, nullptr, timeScale)
+{
+    connectGame(folder);
+}
+
+void TessimoProgram::prepareApplication(QApplication& app)
+{
+    app.setApplicationName(QStringLiteral("Tessimo"));
+    app.setWindowIcon(QIcon(picture(QStringLiteral("tessimo-icon"), QSize(64, 64))));
+    // The close box is refused; the program ends only through "Quitter le jeu".
+    app.setQuitOnLastWindowClosed(false);
+}
+
+// The menus and the game's requests, joined to the windows that answer them.
+void TessimoProgram::connectGame(const QString& folder)
+{
+    MainWindow* window = &m_window;
+    GameSession* session = &m_session;
+    auto openHelp = [window, folder](bool modal) {
+        if (modal)
+            HelpMenuWindow::openModal(folder, window);
+        else
+            HelpMenuWindow::openModeless(folder, window);
+    };
+    m_dialogs.setHelpOpener([openHelp] { openHelp(true); });
+    QObject::connect(window, &MainWindow::newGameRequested, session, &GameSession::showOptions);
+    QObject::connect(window, &MainWindow::closeGameRequested, session, &GameSession::closeGame);
+    QObject::connect(window, &MainWindow::helpRequested, window, [openHelp] { openHelp(true); });
+    QObject::connect(session, &GameSession::helpRequested, window, openHelp);
+    QObject::connect(session, &GameSession::runningChanged, window, &MainWindow::setGameRunning);
+    QObject::connect(session, &GameSession::passDialogRequested, window, [window, session] {
+        (new PassDialog(session->game(), window))->show();
+    });
+    // The result window's "Quitter le jeu": the end at once, without the title.
+    QObject::connect(session, &GameSession::quitRequested, window, [] { QCoreApplication::exit(0); });
+}
+
+void TessimoProgram::showMainWindow()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        m_window.setGeometry(screen->availableGeometry());
+    m_window.showMaximized();
+}
+
+}  // namespace tessimo

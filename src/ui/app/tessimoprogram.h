@@ -1,0 +1,39 @@
+// The program assembled: word files of the program's folder, the main window, the turn dialogs,
+// the game session and the help, joined together. main() and the start-up benchmark share it.
+#pragma once
+
+#include <QString>
+
+#include "ui/app/gamesession.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/dialogs/windowdialogs.h"
+#include "core/words/wordfiles.h"
+
+class QApplication;
+
+namespace tessimo {
+
+class TessimoProgram {
+public:
+    // timeScale multiplies the windows' timers (1.0 in the game).
+    explicit TessimoProgram(const QString& folder, double timeScale = 1.0);
+
+    // Name, icon, and no quitting when the last window closes: only "Quitter le jeu" ends it.
+    static void prepareApplication(QApplication& app);
+
+    MainWindow& window() { return m_window; }
+    GameSession& session() { return m_session; }
+
+    // Maximised, with the screen's geometry too for desktops without a window manager.
+    void showMainWindow();
+
+private:
+    void connectGame(const QString& folder);
+
+    WordFiles m_words;
+    MainWindow m_window;
+    WindowDialogs m_dialogs;
+    GameSession m_session;
+};
+
+}  // namespace tessimo

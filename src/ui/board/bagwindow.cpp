@@ -1,0 +1,101 @@
+// The bag window `sac`.
+#include "ui/board/bagwindow.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include "ui/common/scaledinterval.h"
+#include "ui/common/look.h"
+#include "core/game/game.h"
+
+namespace tessimo {
+
+namespace {
+
+constexpr int ButtonTwips = 350;
+constexpr int ColumnStepTwips = 370;
+constexpr int ButtonsPerRow = 15;
+constexpr int BlinkMs = 600;
+constexpr int StripeTopTwips = 60;
+constexpr int StripeStepTwips = 9;
+constexpr int RowTops[] = {20, 410, 820, 1230, 1640, 2050, 2460};   // twips, by grid row
+
+const QString BlinkText = QStringLiteral("   Choisissez vos lettres...");
+
+const char* const ButtonStyle =
+    "QPushButton { background: rgb(255, 255, 192); border: 2px outset rgb(238, 232, 170); }"
+    "QPushButton:pressed { border-style: inset; }";
+const char* const LabelStyle = "color: rgb(255, 255, 192); background: transparent;";
+
+}  // namespace
+
+BagWindow::BagWindow(Game& game, double timeScale, QWidget* parent)
+    : QWidget(parent), m_game(game), m_blink(new QLabel(this)),
+      m_hint(new QLabel(QStringLiteral("(cliquez sur une lettre pour la choisir.)"), this)),
+      m_blinkTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("sac"));
+    setWindowTitle(QString(26, QLatin1Char(' ')) + QStringLiteral("SAC DE LETTRES"));
+    setCursor(pointerCursor(QStringLiteral("bag")));
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QString());
+    layOutButtons();
+
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    m_blink->setObjectName(QStringLiteral("Label1"));
+    m_blink->setStyleSheet(QString::fromLatin1(LabelStyle));
+    m_blink->setFont(labelFont);
+    m_blink->setGeometry(twips(40), twips(2900), twips(5500), twips(330));
+    m_hint->setObjectName(QStringLiteral("Label2"));
+    m_hint->setStyleSheet(QString::fromLatin1(LabelStyle));
+    m_hint->setGeometry(twips(40), twips(3250), twips(5500), twips(330));
+
+    m_blinkTimer->setInterval(scaledInterval(BlinkMs, timeScale));
+    connect(m_blinkTimer, &QTimer::timeout, this, &BagWindow::blink);
+    m_blinkTimer->start();
+    refresh();
+}
+
+void BagWindow::layOutButtons()
+{
+    for (int k = 0; k < BagSize; ++k) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("cmd1"));
+        button->setToolTip(QStringLiteral("Choisissez-moi !"));
+        button->setStyleSheet(QString::fromLatin1(ButtonStyle));
+        button->setFocusPolicy(Qt::NoFocus);
+        const int row = k / ButtonsPerRow;
+        const int column = k % ButtonsPerRow;
+        button->setGeometry(twips(column * ColumnStepTwips), twips(RowTops[row]), twips(ButtonTwips),
+                            twips(ButtonTwips));
+        connect(button, &QPushButton::clicked, this, [this, k] { m_game.clickBagButton(k); });
+        m_buttons.push_back(button);
+    }
+}
+
+void BagWindow::refresh()
+{
+    const Bag& bag = m_game.bag();
+    for (int k = 0; k < BagSize; ++k)
+        m_buttons[static_cast<std::size_t>(k)]->setVisible(bag.inBag[static_cast<std::size_t>(k)]);
+}
+
+void BagWindow::blink()
+{
+    if (m_blink->text().isEmpty())
+        m_blink->setText(BlinkText);
+    else if (m_blink->text() == BlinkText)
+        m_blink->setText(QString());
+}
+
+void BagWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(128, 64, 64));
+    const QRect area(0, twips(StripeTopTwips), width(), height());
+    paintStripes(painter, area, twoBandStripes(StripeStepTwips, StripeStepTwips));
+}
+
+}  // namespace tessimo

@@ -1,0 +1,195 @@
+// The board window `jeu`.
+#include "ui/board/boardwindow.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QToolTip>
+
+#include "core/model/boardgeometry.h"
+#include "core/model/letters.h"
+#include "ui/common/look.h"
+#include "core/game/game.h"
+#include "ui/common/tiledrag.h"
+
+namespace tessimo {
+
+namespace {
+
+constexpr int SquareTwips = 700;
+constexpr int WindowWidthTwips = 10640;
+constexpr int WindowHeightTwips = 10700;
+constexpr int Margin = 4;   // the fixed border around the squares, in pixels
+
+const QColor BoardGreen(0, 128, 64);
+const QColor SquareEdge(20, 50, 30);
+const QColor Highlight(255, 240, 80);
+
+// Left (or top) edge of column (or row) n: squares touch, 700 twips apart.
+int edge(int n)
+{
+    return Margin + twips(n * SquareTwips);
+}
+
+}  // namespace
+
+BoardWindow::BoardWindow(Game& game, QWidget* parent) : QWidget(parent), m_game(game)
+{
+    setObjectName(QStringLiteral("jeu"));
+    setFixedSize(twips(WindowWidthTwips), twips(WindowHeightTwips));
+    setAcceptDrops(true);
+    setCursor(pointerCursor(QStringLiteral("board")));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect BoardWindow::squareRect(int square) const
+{
+    const int row = rowOf(square);
+    const int column = columnOf(square);
+    return QRect(QPoint(edge(column), edge(row)), QPoint(edge(column + 1) - 1, edge(row + 1) - 1));
+}
+
+std::optional<int> BoardWindow::squareAt(const QPoint& point) const
+{
+    const QRect board(QPoint(edge(0), edge(0)), QPoint(edge(BoardSize) - 1, edge(BoardSize) - 1));
+    if (!board.contains(point))
+        return std::nullopt;
+    for (int row = 0; row < BoardSize; ++row) {
+        if (point.y() >= edge(row + 1))
+            continue;
+        for (int column = 0; column < BoardSize; ++column) {
+            if (point.x() < edge(column + 1))
+                return row * BoardSize + column;
+        }
+    }
+    return std::nullopt;
+}
+
+QString BoardWindow::toolTipAt(const QPoint& point) const
+{
+    const std::optional<int> square = squareAt(point);
+    if (!square)
+        return QString();
+    if (*square == CentreSquare)
+        return QString::fromStdString(m_game.centreTooltip());
+    const std::string_view text = squareTooltip(*square);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void BoardWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BoardGreen);
+    painter.setPen(QColor(0, 70, 35));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(90, 190, 120));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    for (int square = 0; square < SquareCount; ++square) {
+        if (event->region().intersects(squareRect(square)))
+            paintSquare(painter, square);
+    }
+}
+
+void BoardWindow::paintSquare(QPainter& painter, int square) const
+{
+    const QRect area = squareRect(square);
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (QSizeF(area.size()) * ratio).toSize();
+    const char tag = m_game.running() ? m_game.squareTag(square) : '.';
+    if (tag == '.') {
+        painter.drawPixmap(area, squarePixmap(squareImageIndex(square), size));
+    } else {
+        painter.drawPixmap(area, squarePixmap(1, size));
+        const int position = letterImageIndex(std::string_view(&tag, 1));
+        if (position != 0)
+            painter.drawPixmap(area, tilePixmap(position, size));
+    }
+    painter.setPen(SquareEdge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (m_highlight == square) {
+        painter.setPen(QPen(Highlight, 3));
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
+}
+
+bool BoardWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    const std::optional<int> square = squareAt(help->pos());
+    if (text.isEmpty() || !square) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this, squareRect(*square));
+    }
+    return true;
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* event)
+{
+    m_game.clickBoard();
+    event->accept();
+}
+
+void BoardWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (draggedTile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void BoardWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    const std::optional<int> square = squareAt(event->position().toPoint());
+    if (square && draggedTile(event->mimeData())) {
+        setHighlight(square);
+        event->acceptProposedAction();
+    } else {
+        setHighlight(std::nullopt);
+        event->ignore();
+    }
+}
+
+void BoardWindow::dragLeaveEvent(QDragLeaveEvent*)
+{
+    setHighlight(std::nullopt);
+}
+
+void BoardWindow::dropEvent(QDropEvent* event)
+{
+    setHighlight(std::nullopt);
+    const std::optional<int> square = squareAt(event->position().toPoint());
+    const std::optional<DraggedTile> tile = draggedTile(event->mimeData());
+    if (!square || !tile) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop may open the joker window; let the drag finish first.
+    const int player = tile->player;
+    const int slot = tile->slot;
+    const int target = *square;
+    QMetaObject::invokeMethod(
+        this, [this, player, slot, target] { m_game.dropTile(player, slot, target); },
+        Qt::QueuedConnection);
+}
+
+void BoardWindow::setHighlight(std::optional<int> square)
+{
+    if (m_highlight == square)
+        return;
+    if (m_highlight)
+        update(squareRect(*m_highlight));
+    m_highlight = square;
+    if (m_highlight)
+        update(squareRect(*m_highlight));
+}
+
+}  // namespace tessimo

@@ -1,0 +1,84 @@
+// A game window inside the main window's MDI area.
+#include "ui/board/gamesubwindow.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include "ui/common/look.h"
+
+namespace tessimo {
+
+namespace {
+
+Qt::WindowFlags flagsFor(GameSubWindow::Frame frame)
+{
+    if (frame == GameSubWindow::Frame::None)
+        return Qt::SubWindow | Qt::FramelessWindowHint;
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+QRect pixels(const QRect& twipsRect)
+{
+    return QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()),
+                 twips(twipsRect.height()));
+}
+
+}  // namespace
+
+GameSubWindow::GameSubWindow(QWidget* content, Frame frame, bool movable)
+    : QMdiSubWindow(nullptr, flagsFor(frame)), m_movable(movable)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSystemMenu(nullptr);
+    setWidget(content);
+    setWindowTitle(content->windowTitle());
+    connect(content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+}
+
+void GameSubWindow::placeFrame(const QRect& twipsRect)
+{
+    const QRect rect = pixels(twipsRect);
+    setFixedSize(rect.size());
+    move(rect.topLeft());
+}
+
+void GameSubWindow::placeAround(const QPoint& twipsTopLeft)
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(size());
+    move(twips(twipsTopLeft.x()), twips(twipsTopLeft.y()));
+}
+
+void GameSubWindow::closeForGood()
+{
+    m_closing = true;
+    close();
+}
+
+void GameSubWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+void GameSubWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // A fixed window's title bar does not drag it.
+    if (!m_movable && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::mouseMoveEvent(event);
+}
+
+void GameSubWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();   // no maximising or shading from the title bar
+}
+
+}  // namespace tessimo

@@ -1,0 +1,123 @@
+// The misplaced-letter window `fmess`.
+#include "ui/board/misplacedwindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include "ui/common/scaledinterval.h"
+#include "ui/common/look.h"
+
+namespace tessimo {
+
+namespace {
+
+constexpr int FaceLeft = 20;
+constexpr int HiddenLeft = 2000;   // out of the window, out of sight
+constexpr int PictureTop = 24;
+constexpr int PictureSize = 72;
+constexpr int FaceMs = 300;
+constexpr int LifeMs = 4800;
+const QSize WindowSize(500, 250);
+
+}  // namespace
+
+MisplacedWindow::MisplacedWindow(double timeScale, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fmess"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("ERREUR DE PLACEMENT DE LETTRE...."));
+    setFixedSize(WindowSize);
+
+    QLabel* title = addText(QStringLiteral("Label2"), QStringLiteral("Lettre mal placée."),
+                            QRect(110, 18, 280, 34));
+    title->setToolTip(QStringLiteral("Comment ça, mal placée?"));
+    QFont big = title->font();
+    big.setPointSize(16);
+    title->setFont(big);
+    addText(QStringLiteral("Label1"), QStringLiteral("Vous devez suivre le sens des lettres."),
+            QRect(110, 58, 280, 24));
+    QLabel* rule = addText(
+        QStringLiteral("Label3"),
+        QStringLiteral("Vous devez suivre l'ordre de placement de vos lettres, de gauche à droite "
+                       "ou de haut en bas;         si votre lettre est hors de portée, replacez-la "
+                       "à l'endroit désiré. "),
+        QRect(30, 120, 440, 100));
+    rule->setWordWrap(true);
+
+    m_face1 = addPicture(QStringLiteral("Image1"), QStringLiteral("misplaced-face1"),
+                         QStringLiteral("Oh,oh!"), FaceLeft);
+    m_face2 = addPicture(QStringLiteral("Image2"), QStringLiteral("misplaced-face2"),
+                         QStringLiteral("Ah?"), HiddenLeft);
+    m_blink = addPicture(QStringLiteral("Image3"), QStringLiteral("misplaced-blink"), QString(),
+                         WindowSize.width() - FaceLeft - PictureSize);
+
+    auto* faces = new QTimer(this);
+    faces->setInterval(scaledInterval(FaceMs, timeScale));
+    connect(faces, &QTimer::timeout, this, &MisplacedWindow::swapFaces);
+    faces->start();
+    QTimer::singleShot(scaledInterval(LifeMs, timeScale), this, &QWidget::close);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QLabel* MisplacedWindow::addText(const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    // Dark on the bright top of the background, pale below.
+    const QColor colour = geometry.top() < 100 ? QColor(0, 40, 60) : QColor(255, 255, 210);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel* MisplacedWindow::addPicture(const QString& name, const QString& pictureName,
+                                    const QString& toolTip, int left)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setPixmap(picture(pictureName, QSize(PictureSize, PictureSize)));
+    label->setToolTip(toolTip);
+    label->setGeometry(left, PictureTop, PictureSize, PictureSize);
+    return label;
+}
+
+void MisplacedWindow::showAgain()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void MisplacedWindow::swapFaces()
+{
+    if (m_face1->x() == FaceLeft) {
+        m_face1->move(HiddenLeft, PictureTop);
+        m_face2->move(FaceLeft, PictureTop);
+        m_blink->hide();
+    } else if (m_face1->x() == HiddenLeft) {
+        m_face1->move(FaceLeft, PictureTop);
+        m_face2->move(HiddenLeft, PictureTop);
+        m_blink->show();
+    }
+}
+
+void MisplacedWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::cyan);
+    StripeSpec stripes = oneBandStripes(greenToBlue, 1.0, false);
+    stripes.templateColour = QColor(192, 255, 255);
+    paintStripes(painter, rect(), stripes);
+}
+
+}  // namespace tessimo

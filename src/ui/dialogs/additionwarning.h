@@ -1,0 +1,22 @@
+// dicinf: the warning shown before a word is added to the word files. It only informs:
+// however it is closed, the addition goes on.
+#pragma once
+
+#include "ui/common/turndialog.h"
+
+class QLabel;
+
+namespace tessimo {
+
+class AdditionWarning : public TurnDialog {
+    Q_OBJECT
+public:
+    explicit AdditionWarning(QWidget* parent, double timeScale = 1.0);
+
+private:
+    void blink();
+
+    QLabel* m_imax;
+};
+
+}  // namespace tessimo

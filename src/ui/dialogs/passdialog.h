@@ -1,0 +1,23 @@
+// passtour: the pass dialog of the active player, modeless. Pass the turn (two players only),
+// stop the game without a result, or cancel. It closes itself as the game answers.
+#pragma once
+
+#include "ui/common/turndialog.h"
+
+namespace tessimo {
+
+class Game;
+
+class PassDialog : public TurnDialog {
+    Q_OBJECT
+public:
+    PassDialog(Game& game, QWidget* parent);
+
+private:
+    void passTurn();
+    void stopGame();
+
+    Game& m_game;
+};
+
+}  // namespace tessimo

@@ -1,0 +1,36 @@
+// The moments where a game waits for the players, as the program's modal windows. Each call
+// opens its window with exec() and returns once the window has closed.
+#pragma once
+
+#include <functional>
+
+#include "core/game/playerdialogs.h"
+
+class QWidget;
+
+namespace tessimo {
+
+class WindowDialogs : public PlayerDialogs {
+public:
+    // timeScale multiplies every timer of the windows (tests run them faster).
+    explicit WindowDialogs(QWidget* parent, double timeScale = 1.0);
+
+    // What the unknown-word dialog's help button opens.
+    void setHelpOpener(std::function<void()> opener);
+
+    void showSearching() override;
+    char askJokerLetter() override;
+    UnknownWordAnswer askUnknownWord(const std::string& word) override;
+    void reportAdditionFailed(const std::string& word, const std::string& reason) override;
+    void announce(const std::string& text) override;
+    ResultAnswer showResult(const std::string& message, const std::string& score1,
+                            const std::string& score2) override;
+
+private:
+    QWidget* m_parent;
+    double m_timeScale;
+    std::function<void()> m_helpOpener;
+    int m_jokerFrame = 0;   // the joker sweep goes on where the last showing left it
+};
+
+}  // namespace tessimo

@@ -1,0 +1,59 @@
+// One slot of a rack window.
+#include "ui/rack/rackslot.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/model/letters.h"
+#include "ui/common/look.h"
+
+namespace tessimo {
+
+RackSlot::RackSlot(int index, QWidget* parent) : QWidget(parent), m_index(index)
+{
+    setObjectName(QStringLiteral("im1"));
+    setMouseTracking(true);
+}
+
+void RackSlot::setContent(char tag, bool showsEmptyPicture)
+{
+    if (m_tag == tag && m_showsEmptyPicture == showsEmptyPicture)
+        return;
+    m_tag = tag;
+    m_showsEmptyPicture = showsEmptyPicture;
+    if (m_hovered)
+        updateToolTip();
+    update();
+}
+
+void RackSlot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QSize size = (QSizeF(this->size()) * devicePixelRatioF()).toSize();
+    const int position = m_tag == '.' ? (m_showsEmptyPicture ? EmptySlotPicture : 0)
+                                      : letterImageIndex(std::string_view(&m_tag, 1));
+    if (position != 0)
+        painter.drawPixmap(rect(), tilePixmap(position, size));
+    painter.setPen(QColor(20, 20, 40));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void RackSlot::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT pressed(m_index);
+}
+
+void RackSlot::mouseMoveEvent(QMouseEvent* event)
+{
+    m_hovered = true;
+    updateToolTip();
+    QWidget::mouseMoveEvent(event);
+}
+
+void RackSlot::updateToolTip()
+{
+    setToolTip(m_tag != '.' ? QStringLiteral("Prendre ?") : QString());
+}
+
+}  // namespace tessimo

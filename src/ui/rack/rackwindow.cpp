@@ -1,0 +1,209 @@
+// A player's rack window.
+#include "ui/rack/rackwindow.h"
+
+#include <QDrag>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/common/look.h"
+#include "core/game/game.h"
+#include "ui/rack/rackslot.h"
+#include "ui/common/tiledrag.h"
+
+namespace tessimo {
+
+namespace {
+
+// Where the two rack windows differ.
+struct RackLook {
+    const char* designedCaption;
+    int topTwips;
+    int lineWidthTwips;
+    const char* validToolTip;
+    const char* cancelToolTip;
+    const char* pointsToolTip;
+    const char* firstSlotToolTip;
+    bool backgroundClick;   // a click on the window runs the bag-first rule
+    bool movable;
+    bool customPointer;
+    Qt::Alignment scoreAlignment;
+};
+
+const std::array<RackLook, 2> Looks = {{
+    {"   Joueur 1", 30, 4380, "validez si vous avez placé toutes vos lettres.",
+     "Annuler si vous n'êtes pas sur d'avoir placé vos lettres au bon endroit", "",
+     "Choisisssez votre lettre", true, false, true, Qt::AlignCenter},
+    {"    Joueur2", 2350, 4410, "Validez votre placement...", "Annulez votre placement...",
+     "C'est tout ?", "", false, true, false, Qt::AlignLeft | Qt::AlignVCenter},
+}};
+
+constexpr int LeftTwips = 10675;
+constexpr int SlotTwips = 500;
+constexpr int SlotLeftTwips = 60;
+constexpr int SlotTopTwips = 1200;
+constexpr int ClientHeight = 128;   // pixels; the second rack's frame starts below this one
+
+const char* const BoxStyle =
+    "background: white; border: 2px inset rgb(200, 200, 200); padding: 0 4px;";
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A window title shows "[*]" only when it is doubled.
+QString plainTitle(const std::string& caption)
+{
+    return QString::fromStdString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+}  // namespace
+
+RackWindow::RackWindow(Game& game, int player, QWidget* parent)
+    : QWidget(parent), m_game(game), m_player(player),
+      m_runDrag([](QDrag* drag) { drag->exec(Qt::MoveAction); })
+{
+    const RackLook& look = Looks.at(static_cast<std::size_t>(player));
+    setObjectName(player == 0 ? QStringLiteral("Joueur") : QStringLiteral("Joueur1"));
+    setWindowTitle(text(look.designedCaption));
+    setFixedSize(twips(look.lineWidthTwips), ClientHeight);
+    if (look.customPointer)
+        setCursor(pointerCursor(QStringLiteral("rack")));
+    buildControls();
+    refresh();
+}
+
+void RackWindow::buildControls()
+{
+    const RackLook& look = Looks.at(static_cast<std::size_t>(m_player));
+    m_score = new QLabel(QStringLiteral("000"), this);
+    m_score->setObjectName(QStringLiteral("txtP"));
+    m_score->setTextFormat(Qt::PlainText);
+    m_score->setToolTip(text("ça, ce sont tes points."));
+    m_score->setAlignment(look.scoreAlignment);
+    m_score->setStyleSheet(QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(220, 0, 0);"));
+    QFont scoreFont = m_score->font();
+    scoreFont.setPointSize(20);
+    scoreFont.setBold(true);
+    m_score->setFont(scoreFont);
+    m_score->setGeometry(8, 6, 100, 42);
+    m_score->installEventFilter(this);
+
+    m_points = new QLabel(QStringLiteral("Points"), this);
+    m_points->setObjectName(QStringLiteral("Text1"));
+    m_points->setToolTip(text(look.pointsToolTip));
+    m_points->setStyleSheet(QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(90, 90, 90);"));
+    m_points->setAlignment(Qt::AlignCenter);
+    m_points->setGeometry(8, 50, 100, 22);
+    m_points->installEventFilter(this);
+
+    m_validate = addButton(QStringLiteral("Valid"), QStringLiteral("VALIDER"), text(look.validToolTip),
+                           QRect(118, 6, 82, 30));
+    m_cancel = addButton(QStringLiteral("Annul"), QStringLiteral("ANNULER"), text(look.cancelToolTip),
+                         QRect(204, 6, 82, 30));
+    m_pass = addButton(QStringLiteral("pass"), QStringLiteral("Que faire?..."),
+                       QStringLiteral("Alors, on est bloqué?"), QRect(118, 42, 168, 30));
+    connect(m_validate, &QPushButton::clicked, this, [this] { m_game.validate(m_player); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_game.takeBack(m_player); });
+    connect(m_pass, &QPushButton::clicked, this, &RackWindow::askPass);
+
+    for (int i = 0; i < RackSize; ++i) {
+        auto* slot = new RackSlot(i, this);
+        const int left = twips(SlotLeftTwips + SlotTwips * i);
+        slot->setGeometry(left, twips(SlotTopTwips), twips(SlotLeftTwips + SlotTwips * (i + 1)) - left,
+                          twips(SlotTwips));
+        connect(slot, &RackSlot::pressed, this, &RackWindow::startDrag);
+        m_slots[static_cast<std::size_t>(i)] = slot;
+    }
+    m_slots[0]->setToolTip(text(look.firstSlotToolTip));
+}
+
+QPushButton* RackWindow::addButton(const QString& name, const QString& caption,
+                                   const QString& toolTip, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::TabFocus);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    return button;
+}
+
+void RackWindow::refresh()
+{
+    const Rack& rack = m_game.rack(m_player);
+    if (!rack.caption.empty())
+        setWindowTitle(plainTitle(rack.caption));
+    m_score->setText(QString::fromStdString(rack.scoreText));
+    m_pass->setEnabled(rack.passEnabled);
+    for (int i = 0; i < RackSize; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        m_slots[index]->setContent(rack.slots[index], rack.showsEmptyPicture[index]);
+    }
+}
+
+QPoint RackWindow::designedPosition() const
+{
+    return QPoint(LeftTwips, Looks.at(static_cast<std::size_t>(m_player)).topTwips);
+}
+
+bool RackWindow::movable() const
+{
+    return Looks.at(static_cast<std::size_t>(m_player)).movable;
+}
+
+void RackWindow::setDragRunner(std::function<void(QDrag*)> runner)
+{
+    m_runDrag = std::move(runner);
+}
+
+void RackWindow::startDrag(int slot)
+{
+    if (!m_game.beginDrag(m_player, slot))
+        return;
+    const char tag = m_game.rack(m_player).slots.at(static_cast<std::size_t>(slot));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(tileMimeData(DraggedTile{m_player, slot}));
+    const QPixmap icon = dragIcon(tag);
+    drag->setPixmap(icon);
+    drag->setHotSpot(QPoint(icon.width() / 2, icon.height() / 2));
+    m_runDrag(drag);
+}
+
+void RackWindow::askPass()
+{
+    if (m_game.requestPassDialog(m_player))
+        Q_EMIT passDialogRequested();
+}
+
+void RackWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (Looks.at(static_cast<std::size_t>(m_player)).backgroundClick)
+        m_game.clickBoard();
+    event->accept();
+}
+
+bool RackWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The score box and the "Points" box only ever run the bag-first rule.
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_score || watched == m_points)) {
+        m_game.clickBoard();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RackWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    StripeSpec stripes = twoBandStripes(5, 3);
+    paintStripes(painter, rect(), stripes);
+}
+
+}  // namespace tessimo

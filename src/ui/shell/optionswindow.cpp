@@ -1,0 +1,247 @@
+// The new-game options window `demar`.
+#include "ui/shell/optionswindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include "ui/common/scaledinterval.h"
+#include "ui/common/look.h"
+#include "core/game/game.h"
+
+namespace tessimo {
+
+namespace {
+
+constexpr int PictureMs = 800;
+constexpr int LetterMs = 300;
+constexpr int PictureCount = 25;
+constexpr int LetterCount = 26;   // "A" to "Z": the joker and the empty slot never show
+constexpr int StripeTopTwips = 30;
+constexpr int StripeStepTwips = 13;
+const QSize PictureSize(112, 112);
+const QSize LetterSize(64, 64);
+
+const char* const TextStyle = "color: rgb(255, 255, 192); background: transparent;";
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QTimer* runningTimer(QObject* owner, int ms, double timeScale)
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(scaledInterval(ms, timeScale));
+    timer->start();
+    return timer;
+}
+
+// The next frame of an animation running 1..count, then 1 again.
+int nextFrame(int frame, int count)
+{
+    return frame >= count ? 1 : frame + 1;
+}
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(OptionsAnimation& animation, double timeScale, QWidget* parent)
+    : QWidget(parent), m_animation(animation)
+{
+    setObjectName(QStringLiteral("demar"));
+    setWindowTitle(QString(27, QLatin1Char(' ')) + QStringLiteral("OPTIONS DU JEU"));
+    buildControls();
+    connect(runningTimer(this, PictureMs, timeScale), &QTimer::timeout, this, &OptionsWindow::nextPicture);
+    connect(runningTimer(this, LetterMs, timeScale), &QTimer::timeout, this, &OptionsWindow::nextLetter);
+    showFrames();
+}
+
+void OptionsWindow::buildControls()
+{
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("ima"));
+    m_picture->setToolTip(text("Mais non, c'est pas là le jeu!"));
+    m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_picture->setLineWidth(2);
+    m_picture->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192); background: rgb(0, 60, 30);"));
+    m_picture->setGeometry(20, 16, PictureSize.width() + 4, PictureSize.height() + 4);
+    m_picture->setAlignment(Qt::AlignCenter);
+
+    m_letter = new QLabel(this);
+    m_letter->setObjectName(QStringLiteral("iml"));
+    m_letter->setToolTip(text("ça, ce sont des lettres qui défilent."));
+    m_letter->setGeometry(300, 40, LetterSize.width(), LetterSize.height());
+
+    m_one = new QRadioButton(QStringLiteral(" 1 Joueur."), this);
+    m_one->setObjectName(QStringLiteral("Opt0"));
+    m_one->setToolTip(text("Jouez seul(e), vous êtes sûr(e) de gagner."));
+    m_one->setGeometry(160, 34, 128, 26);
+    m_two = new QRadioButton(QStringLiteral(" 2 Joueurs."), this);
+    m_two->setObjectName(QStringLiteral("Opt2"));
+    m_two->setToolTip(text("Jouez à deux, c'est bien mieux."));
+    m_two->setGeometry(160, 76, 128, 26);
+    for (QRadioButton* option : {m_one, m_two}) {
+        QPalette pale = option->palette();
+        pale.setColor(QPalette::WindowText, QColor(255, 255, 192));
+        option->setPalette(pale);
+        QFont bold = option->font();
+        bold.setBold(true);
+        bold.setPointSize(11);
+        option->setFont(bold);
+    }
+    connect(m_one, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(1); });
+    connect(m_two, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
+    connect(m_one, &QRadioButton::clicked, this, [this] { choose(1); });
+    connect(m_two, &QRadioButton::clicked, this, [this] { choose(2); });
+
+    addLabel(text("Nom du joueur N° 1:"), QRect(24, 160, 340, 20));
+    m_name1 = addNameBox(QStringLiteral("txt1"), QStringLiteral("Joueur1"),
+                         text("Là,joueur1, tu écrit ton prénom."), 182);
+    addLabel(text("Nom du joueur N° 2:"), QRect(24, 232, 340, 20));
+    m_name2 = addNameBox(QStringLiteral("txt2"), QStringLiteral("Joueur2"),
+                         text("Là,joueur2, tu écrit ton prénom."), 254);
+
+    m_ok = addButton(QStringLiteral("cmdok"), QStringLiteral("Valider"),
+                     text("Validation & lancement du jeu."), 24);
+    m_ok->setDefault(true);
+    m_help = addButton(QStringLiteral("cmdaid"), QStringLiteral("Aide"),
+                       text("Comment on fait...?"), 140);
+    m_cancel = addButton(QStringLiteral("cmdx"), QStringLiteral("Annuler"),
+                         text("Oh, pis non, j'ai pas envie, na!"), 256);
+    connect(m_ok, &QPushButton::clicked, this, &OptionsWindow::validate);
+    connect(m_help, &QPushButton::clicked, this, &OptionsWindow::helpRequested);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_playerCount = 0;
+        Q_EMIT cancelled();
+    });
+    setTabOrder(m_one, m_two);
+    setTabOrder(m_two, m_name1);
+    setTabOrder(m_name1, m_name2);
+    setTabOrder(m_name2, m_ok);
+    setTabOrder(m_ok, m_help);
+    setTabOrder(m_help, m_cancel);
+}
+
+QLabel* OptionsWindow::addLabel(const QString& caption, const QRect& geometry)
+{
+    auto* label = new QLabel(caption, this);
+    label->setStyleSheet(QString::fromLatin1(TextStyle));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* OptionsWindow::addNameBox(const QString& name, const QString& initial,
+                                     const QString& toolTip, int top)
+{
+    auto* box = new QLineEdit(initial, this);
+    box->setObjectName(name);
+    box->setToolTip(toolTip);
+    box->setGeometry(24, top, 346, 26);
+    box->installEventFilter(this);
+    return box;
+}
+
+QPushButton* OptionsWindow::addButton(const QString& name, const QString& caption,
+                                      const QString& toolTip, int left)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(toolTip);
+    button->setGeometry(left, 330, 108, 34);
+    return button;
+}
+
+void OptionsWindow::hideEvent(QHideEvent* event)
+{
+    // The animations run while the window is open, from the frame where they stopped.
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    QWidget::hideEvent(event);
+}
+
+void OptionsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->start();
+    // The window opens with " 1 Joueur." chosen and the first name box ready.
+    if (m_playerCount == 0) {
+        m_one->setChecked(true);
+        choose(1);
+    }
+}
+
+void OptionsWindow::choose(int playerCount)
+{
+    m_playerCount = playerCount;
+    (playerCount == 1 ? m_name1 : m_name2)->setFocus(Qt::OtherFocusReason);
+}
+
+void OptionsWindow::validate()
+{
+    if (m_playerCount == 0)
+        return;
+    const std::string name1 = playerNameFromBox(m_name1->text().toStdString(), 0);
+    const std::string name2 =
+        m_playerCount == 2 ? playerNameFromBox(m_name2->text().toStdString(), 1) : std::string();
+    Q_EMIT startRequested(m_playerCount, name1, name2);
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click into a name box empties it.
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_name1 || watched == m_name2))
+        static_cast<QLineEdit*>(watched)->clear();
+    return QWidget::eventFilter(watched, event);
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the button that has the focus, else the default button "Valider".
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    else
+        m_ok->click();
+}
+
+void OptionsWindow::nextPicture()
+{
+    m_animation.pictureFrame = nextFrame(m_animation.pictureFrame, PictureCount);
+    showFrames();
+}
+
+void OptionsWindow::nextLetter()
+{
+    m_animation.letterFrame = nextFrame(m_animation.letterFrame, LetterCount);
+    showFrames();
+}
+
+void OptionsWindow::showFrames()
+{
+    if (m_animation.pictureFrame > 0)
+        m_picture->setPixmap(picture(QStringLiteral("options-%1").arg(m_animation.pictureFrame, 2, 10,
+                                                                      QLatin1Char('0')),
+                                     PictureSize));
+    if (m_animation.letterFrame > 0)
+        m_letter->setPixmap(tilePixmap(m_animation.letterFrame, LetterSize));
+}
+
+void OptionsWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 128, 0));
+    const QRect area(0, twips(StripeTopTwips), width(), height());
+    paintStripes(painter, area, twoBandStripes(StripeStepTwips, StripeStepTwips));
+}
+
+}  // namespace tessimo

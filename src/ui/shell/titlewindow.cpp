@@ -1,0 +1,51 @@
+// frmxx: the title shown at start and at quit; it closes itself after two seconds.
+#include "ui/shell/titlewindow.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/common/look.h"
+
+namespace tessimo {
+
+namespace {
+constexpr int WidthTwips = 8070;
+constexpr int HeightTwips = 5265;
+const QColor PaleYellow(255, 255, 192);
+}  // namespace
+
+TitleWindow::TitleWindow(QWidget* parent, double timeScale)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmxx"));
+    setFixedSize(twips(WidthTwips), twips(HeightTwips));
+    setStyleSheet(QStringLiteral("QDialog#frmxx { background: black; }"));
+
+    auto* label = new QLabel(QStringLiteral("TESSIMO"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    QFont font(QStringLiteral("Liberation Serif"), 72, QFont::Bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, PaleYellow);
+    label->setPalette(palette);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setSingleShot(true);
+    timer->setInterval(static_cast<int>(ShowMilliseconds * timeScale));
+    connect(timer, &QTimer::timeout, this, &QDialog::accept);
+    timer->start();
+}
+
+void TitleWindow::showEvent(QShowEvent* event)
+{
+    // Centred on the screen, whoever owns it.
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+}  // namespace tessimo

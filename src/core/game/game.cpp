@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view CentreTooltipAtStart = "Commencez ici.";
 constexpr std::string_view CentreTooltipAfterLastLookup = "Mot compte double";
-constexpr int SevenTileBonus = 50;
 
 std::optional<int> firstEmptySlot(const Rack& rack)
 {
@@ -283,7 +282,15 @@ bool Game::beginDrag(int player, int slot)
     return true;
 }
 
-void Game::dropTile(int player, int slot, int square)
+void Game::dropTile(int player, int slot, int square) { dropTileAs(player, slot, square, {}); }
+
+void Game::dropTile(int player, int slot, int square, char jokerLetter)
+{
+    if (jokerLetter >= 'A' && jokerLetter <= 'Z')
+        dropTileAs(player, slot, square, jokerLetter);
+}
+
+void Game::dropTileAs(int player, int slot, int square, std::optional<char> jokerLetter)
 {
     if (!actsFor(player) || slot < 0 || slot >= RackSize || square < 0 || square >= SquareCount)
         return;
@@ -297,14 +304,14 @@ void Game::dropTile(int player, int slot, int square)
     m_state.dropOk = verdict.accepted;
     if (m_state.dropOk) {
         m_state.direction = verdict.direction;
-        placeTile(player, slot, square);
+        placeTile(player, slot, square, jokerLetter);
     } else {
         m_view.misplaced(slot, square);
     }
     m_state.dropOk = false;
 }
 
-void Game::placeTile(int player, int slot, int square)
+void Game::placeTile(int player, int slot, int square, std::optional<char> jokerLetter)
 {
     Rack& rack = m_racks[player];
     m_state.dropMark[square] = 0;
@@ -312,7 +319,7 @@ void Game::placeTile(int player, int slot, int square)
     char letter = rack.slots[slot];
     if (joker) {
         m_state.jokerLetter = ' ';
-        letter = m_dialogs.askJokerLetter();
+        letter = jokerLetter ? *jokerLetter : m_dialogs.askJokerLetter();
         // The joker window hands over a letter A to Z only; anything else lays nothing.
         if (letter < 'A' || letter > 'Z')
             return;
@@ -324,6 +331,26 @@ void Game::placeTile(int player, int slot, int square)
     rack.showsEmptyPicture[slot] = true;
     ++m_state.nextSlot;
     m_view.tileDropped(slot, square, letter);
+}
+
+bool Game::placeMove(int player, const std::vector<PlacedTile>& tiles)
+{
+    if (!actsFor(player) || bagFirst())
+        return false;
+    takeBackTiles(player);
+    for (const PlacedTile& tile : tiles) {
+        const Rack& rack = m_racks[player];
+        const char wanted = tile.joker ? '*' : tile.letter;
+        const auto it = std::find(rack.slots.begin(), rack.slots.end(), wanted);
+        if (it == rack.slots.end())
+            return false;
+        const int slot = int(it - rack.slots.begin());
+        const int laidBefore = m_state.nextSlot;
+        dropTileAs(player, slot, tile.square, tile.letter);
+        if (m_state.nextSlot == laidBefore)
+            return false;
+    }
+    return true;
 }
 
 void Game::takeBack(int player)
@@ -431,7 +458,7 @@ bool Game::checkWord(int player, const WordCheck& check)
         takeBackTiles(player);
         return false;
     }
-    m_state.moveScore += rack.wordPoints * rack.wordFactor;
+    m_state.moveScore += pointsOf(check);
     if (!check.moreWords) {
         commitMove(player, true);
         return true;

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/gamestate.h"
 #include "core/rules/bagdeal.h"
 #include "core/game/gameview.h"
+#include "core/rules/movefinder.h"
 #include "core/rules/moveplan.h"
 #include "core/game/playerdialogs.h"
 #include "core/words/wordfiles.h"
@@ -64,6 +66,13 @@ public:
     void clickBagButton(int button);
     bool beginDrag(int player, int slot);          // true when a drag may start
     void dropTile(int player, int slot, int square);
+    // The same drop where a joker stands for jokerLetter ('A'..'Z') without the joker window:
+    // the computer's drops and a placed hint.
+    void dropTile(int player, int slot, int square, char jokerLetter);
+    // A hint's "Placer": the laid tiles go back to the rack, then the move's tiles are laid in
+    // order, each from the first slot holding that tile (a joker for a joker tile). False when a
+    // tile is missing from the rack or a drop is refused; what was laid by then stays laid.
+    bool placeMove(int player, const std::vector<PlacedTile>& tiles);
     void takeBack(int player);                     // ANNULER
     void validate(int player);                     // VALIDER
     bool requestPassDialog(int player);            // true when the pass dialog may open
@@ -79,6 +88,7 @@ public:
     const GameState& state() const { return m_state; }
     const Rack& rack(int player) const { return m_racks.at(player); }
     const Bag& bag() const { return m_bag; }
+    const WordFiles& words() const { return m_words; }
     char squareTag(int square) const { return m_squareTags.at(square); }   // '.' or a letter
     const std::string& centreTooltip() const { return m_centreTooltip; }
     std::optional<int> activePlayer() const;
@@ -99,7 +109,8 @@ private:
     void takeTile(int button, int player, int slot);
     void announceNextPlayer();
 
-    void placeTile(int player, int slot, int square);
+    void dropTileAs(int player, int slot, int square, std::optional<char> jokerLetter);
+    void placeTile(int player, int slot, int square, std::optional<char> jokerLetter);
     void takeBackTiles(int player);
     void resetMove(int player);
     void clearMoveSlots();

@@ -41,6 +41,14 @@ void assembleMainWord(WordReader& reader, const std::vector<MoveSlot>& tiles, in
 
 }  // namespace
 
+int movePoints(const MovePlan& plan, int tilesLaid)
+{
+    int points = tilesLaid == RackSize ? SevenTileBonus : 0;
+    for (const WordCheck& check : plan.checks)
+        points += pointsOf(check);
+    return points;
+}
+
 MovePlan readMove(const GameState& state)
 {
     const std::vector<MoveSlot> tiles = laidTiles(state);

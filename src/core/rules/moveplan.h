@@ -27,6 +27,15 @@ struct MovePlan {
     CommitPath commit = CommitPath::CommitAfterChecks;
 };
 
+// Added to a move that lays all seven tiles of a rack.
+inline constexpr int SevenTileBonus = 50;
+
+// What an accepted word adds to the move's score.
+constexpr int pointsOf(const WordCheck& check) { return check.wordPoints * check.wordFactor; }
+
+// The move's score once every word is accepted: what VALIDER commits.
+int movePoints(const MovePlan& plan, int tilesLaid);
+
 // Contact rule, with the rack's slot tags ('.' for empty) to know whether any tile left it.
 bool checkContact(const GameState& state, const std::array<char, 7>& rackTags);
 

@@ -1,0 +1,123 @@
+// The word files held in memory as a minimal word graph, for the computer's move search.
+//
+// Every word of dicoN.dbf that the look-up can ever find (an entry of exactly N letters A to Z,
+// N from 2 to 15) is a path from the root; equal endings share their nodes. A walk goes letter
+// by letter from the start of a word: the move search starts at each square where a word may
+// begin and extends it to the right (or downwards), so one direction is enough.
+//
+//     const WordGraph graph = WordGraph::fromFolder(words.folder());
+//     WordGraph::Node node = graph.root();
+//     for (char c : std::string_view("CHAT")) node = graph.child(node, c);   // NoNode when none
+//     bool word = node != WordGraph::NoNode && graph.isWord(node);
+//
+// WordGraphSource keeps the graph of a word folder up to date for a game: build it on a worker
+// thread when the game starts, ask for current() before each search.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace tessimo {
+
+class WordGraph {
+public:
+    using Node = std::uint32_t;
+    static constexpr Node NoNode = 0xFFFFFFFFu;
+
+    // An empty graph: no word.
+    WordGraph();
+
+    // The graph of these words (A to Z, 2 to 15 letters; any other is left out; order and
+    // repeats do not matter).
+    static WordGraph fromWords(std::vector<std::string> words);
+
+    // The graph of the word files dico2.dbf .. dico15.dbf of the folder, read as the look-up
+    // reads them. A missing or unreadable file adds no word.
+    static WordGraph fromFolder(const std::filesystem::path& folder);
+
+    Node root() const { return m_root; }
+    // The node after the letter 'A'..'Z', or NoNode.
+    Node child(Node node, char letter) const;
+    // Bit i set when letter 'A' + i leads on.
+    std::uint32_t letterMask(Node node) const { return m_nodes[node].mask; }
+    // True when the path to the node spells a word.
+    bool isWord(Node node) const { return m_nodes[node].word; }
+
+    bool contains(std::string_view word) const;
+    std::size_t wordCount() const { return m_wordCount; }
+    std::size_t nodeCount() const { return m_nodes.size(); }
+    std::size_t memoryBytes() const;
+
+private:
+    struct PackedNode {
+        std::uint32_t mask = 0;     // letters that lead on
+        std::uint32_t first = 0;    // index in m_targets of the lowest letter's target
+        bool word = false;
+    };
+
+    friend class WordGraphBuilder;
+    std::vector<PackedNode> m_nodes;
+    std::vector<Node> m_targets;
+    Node m_root = 0;
+    std::size_t m_wordCount = 0;
+};
+
+// The size and modification time of each word file, to see that one changed.
+struct WordFilesStamp {
+    std::vector<std::pair<std::uintmax_t, std::int64_t>> files;   // dico2 .. dico15
+    bool operator==(const WordFilesStamp&) const = default;
+};
+WordFilesStamp stampOf(const std::filesystem::path& folder);
+
+// The graph of one word folder, kept up to date with its files. A word a player adds (the
+// unknown-word dialog appends it to its file) or removes (Vocatrix rewrites the file) changes
+// the file's size or time, and the next current() rebuilds from the files.
+//
+//     WordGraphSource source(words.folder());
+//     source.startBuilding();                  // at the start of a game with the computer
+//     ...
+//     if (source.ready()) { auto graph = source.current(); findMoves(..., *graph); }
+//
+// current() waits for a build in progress; windows poll ready() to keep animating meanwhile.
+// Thread-safe; the destructor waits for a build in progress.
+class WordGraphSource {
+public:
+    explicit WordGraphSource(std::filesystem::path folder);
+    ~WordGraphSource();
+    WordGraphSource(const WordGraphSource&) = delete;
+    WordGraphSource& operator=(const WordGraphSource&) = delete;
+
+    const std::filesystem::path& folder() const { return m_folder; }
+
+    // Starts building on a worker thread unless a build runs or the graph is up to date.
+    void startBuilding();
+    // True when current() would answer without waiting or building.
+    bool ready();
+    // The graph of the files as they are now.
+    std::shared_ptr<const WordGraph> current();
+
+private:
+    void startLocked(std::unique_lock<std::mutex>& lock);
+    void harvest(std::unique_lock<std::mutex>& lock);
+    void waitForBuild(std::unique_lock<std::mutex>& lock);
+
+    std::filesystem::path m_folder;
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    std::thread m_worker;
+    bool m_building = false;
+    bool m_done = false;
+    std::shared_ptr<const WordGraph> m_graph;
+    WordFilesStamp m_graphStamp;
+    WordFilesStamp m_buildStamp;
+    std::shared_ptr<const WordGraph> m_built;
+};
+
+}  // namespace tessimo

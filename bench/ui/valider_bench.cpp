@@ -24,6 +24,7 @@
 
 #include "ui/board/bagwindow.h"
 #include "ui/app/gamesession.h"
+#include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/optionswindow.h"
 #include "ui/dialogs/windowdialogs.h"
@@ -53,10 +54,11 @@ double millisecondsUntilFocus(QElapsedTimer& clock, const std::function<QWidget*
 }
 
 struct Program {
-    MainWindow window{QCoreApplication::applicationDirPath()};
+    SoundService sound;
+    MainWindow window{QCoreApplication::applicationDirPath(), sound};
     WordFiles words{std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())};
-    WindowDialogs dialogs{&window};
-    GameSession session{window.mdiArea(), words, dialogs};
+    WindowDialogs dialogs{&window, sound};
+    GameSession session{window.mdiArea(), words, dialogs, sound};
 
     Program()
     {

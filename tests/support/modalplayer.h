@@ -1,4 +1,5 @@
-// Window tests: answering modal windows as a player would, from timers while they wait.
+// Window tests: answering modal windows as a player would, from timers while they wait. The one
+// way the window tests act on a modal window.
 #pragma once
 
 #include <QApplication>
@@ -17,9 +18,13 @@ constexpr int ModalWaitLimit = 10000;
 
 using Action = std::function<void(QWidget*)>;
 
+// The name that stands for any window without an action of its own.
+inline const QString AnyWindow = QStringLiteral("*");
+
 // Plays the modal windows as they come up: each new one gets the next action queued for its
-// name, else the standing action for its name. The action runs from its own timer, so that
-// windows it opens in turn are seen too. A window left waiting is ended and remembered.
+// name, else the next one queued for AnyWindow, else the standing action for its name. The
+// action runs from its own timer, so that windows it opens in turn are seen too. A window left
+// waiting is ended and remembered (stuck()).
 class ModalPlayer : public QObject {
 public:
     ModalPlayer()
@@ -62,7 +67,10 @@ private:
     void play(QWidget* window)
     {
         QList<Action>& queued = m_once[window->objectName()];
-        Action action = !queued.isEmpty() ? queued.takeFirst() : m_always.value(window->objectName());
+        QList<Action>& any = m_once[AnyWindow];
+        Action action = !queued.isEmpty() ? queued.takeFirst()
+                        : !any.isEmpty()  ? any.takeFirst()
+                                          : m_always.value(window->objectName());
         if (action) {
             QPointer<QWidget> alive(window);
             QTimer::singleShot(0, window, [action, alive] {

@@ -1,7 +1,6 @@
 // The turn's small windows, opened as the game opens them and answered as a player would:
 // keys and clicks sent from a timer while the modal window waits.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,7 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <set>
+#include <vector>
 
 #include "support/gamedeal.h"
 #include "core/game/game.h"
@@ -22,6 +21,7 @@
 #include "ui/dialogs/searchingwindow.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "support/modalplayer.h"
+#include "support/windowtimers.h"
 
 using namespace tessimo;
 using testing::typeText;
@@ -29,53 +29,14 @@ using testing::typeText;
 namespace {
 
 constexpr double TimeScale = 0.05;
-constexpr int WaitLimit = 8000;
 
-// Acts on the modal window `name` as soon as it is shown.
-void whenShown(const QString& name, std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(2);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, name, act, started] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window && window->objectName() == name && window->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(window);
-        } else if (started->elapsed() > WaitLimit) {
-            poll->stop();
-            poll->deleteLater();
-            qWarning("window %s never showed", qPrintable(name));
-        }
-    });
-    poll->start();
-}
-
-// Ends any modal window left open by a failing test, so that the test fails instead of hanging.
-class Watchdog {
-public:
-    Watchdog()
+// Every test answers its windows through one player; a window left waiting fails the test.
+struct Modals : testing::ModalPlayer {
+    ~Modals()
     {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                m_fired = true;
-                dialog->done(-1);
-            }
-        });
-        m_timer.start(WaitLimit);
+        if (stuck())
+            QTest::qFail("a window stayed open until it was ended", __FILE__, __LINE__);
     }
-    ~Watchdog()
-    {
-        if (m_fired)
-            QTest::qFail("a window stayed open until the watchdog closed it", __FILE__, __LINE__);
-    }
-
-private:
-    QTimer m_timer;
-    bool m_fired = false;
 };
 
 template <typename T>
@@ -162,38 +123,44 @@ private Q_SLOTS:
     void passDialogAlone();
     void passRefusedWhileTheBagIsOpen();
     void passDialogGoesWithTheGame();
+
+private:
+    SoundService m_sound;
 };
 
 void DialogsTest::searchingWindowAnimatesAndClosesItself()
 {
-    Watchdog watchdog;
-    constexpr double Scale = 0.25;   // slow enough to see every picture on a busy machine
-    WindowDialogs dialogs(nullptr, Scale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, testing::FrozenTime);
     QList<int> frames;
-    bool seenLate = false;   // a busy machine may see the window after its first tick
+    int firstFrame = -1, frameInterval = 0, closeAfter = 0;
+    bool openAfterFrames = false;
     QString caption, text;
-    whenShown(QStringLiteral("frmcher"), [&](QWidget* window) {
+    modal.once(QStringLiteral("frmcher"), [&](QWidget* window) {
         auto* searching = qobject_cast<SearchingWindow*>(window);
         caption = window->windowTitle();
         text = child<QLabel>(window, "Label1")->text();
-        seenLate = searching->searchFrame() > 0;
-        if (seenLate)
-            frames << searching->searchFrame();
+        firstFrame = searching->searchFrame();
         QObject::connect(searching, &SearchingWindow::frameShown, [&frames](int frame) { frames << frame; });
+        WindowTimer* frameTimer = testing::windowTimer(window, "Timer1");
+        WindowTimer* closeTimer = testing::windowTimer(window, "Timer2");
+        frameInterval = frameTimer->nominalInterval();
+        closeAfter = closeTimer->nominalInterval();
+        for (int tick = 0; tick < 8; ++tick)
+            frameTimer->fire();
+        openAfterFrames = window->isVisible();
+        closeTimer->fire();
     });
-    QElapsedTimer clock;
-    clock.start();
     dialogs.showSearching();
-    QVERIFY(clock.elapsed() >= 1600 * Scale - 5);
     QCOMPARE(caption, blanks(18) + QStringLiteral("...Recherche en cours..."));
     QCOMPARE(text, QStringLiteral("Verification du mot dans           le                     "
                                   "                  dictionnaire..."));
-    // Eight ticks of 200 in 1600: the four pictures in turn, at least once round.
-    QVERIFY2(frames.size() >= 5, qPrintable(QString::number(frames.size())));
-    if (!seenLate)
-        QCOMPARE(frames.first(), 1);   // no picture before the first tick, then the first
-    for (int i = 1; i < frames.size(); ++i)
-        QCOMPARE(frames[i], frames[i - 1] % 4 + 1);
+    // A picture every 200 ms, the window closed by its own timer after 1600 ms.
+    QCOMPARE(frameInterval, 200);
+    QCOMPARE(closeAfter, 1600);
+    QVERIFY(openAfterFrames);
+    QCOMPARE(firstFrame, 0);   // no picture before the first tick
+    QCOMPARE(frames, QList<int>({1, 2, 3, 4, 1, 2, 3, 4}));
 }
 
 void DialogsTest::unknownWordAnswers_data()
@@ -217,8 +184,8 @@ void DialogsTest::unknownWordAnswers()
     QFETCH(QString, action);
     QFETCH(QString, warningAction);
     QFETCH(int, expected);
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     bool warned = false;
     auto act = [](QWidget* window, const QString& what) {
         if (what == QLatin1String("enter"))
@@ -230,9 +197,9 @@ void DialogsTest::unknownWordAnswers()
         else
             click(window, qPrintable(what));
     };
-    whenShown(QStringLiteral("messagefaux"), [&](QWidget* window) {
+    modal.once(QStringLiteral("messagefaux"), [&](QWidget* window) {
         if (!warningAction.isEmpty()) {
-            whenShown(QStringLiteral("dicinf"), [&](QWidget* warning) {
+            modal.once(QStringLiteral("dicinf"), [&](QWidget* warning) {
                 warned = true;
                 act(warning, warningAction);
             });
@@ -245,11 +212,12 @@ void DialogsTest::unknownWordAnswers()
 
 void DialogsTest::unknownWordDialogShowsTheWordAndHopsTheQuestionMark()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
-    std::set<int> places;
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, testing::FrozenTime);
+    std::vector<int> places;
+    int hopInterval = 0;
     QString word, caption, absent, question, addTip, okTip, helpTip, wordTip;
-    whenShown(QStringLiteral("messagefaux"), [&](QWidget* window) {
+    modal.once(QStringLiteral("messagefaux"), [&](QWidget* window) {
         caption = window->windowTitle();
         word = child<QLineEdit>(window, "txtmo")->text();
         wordTip = child<QLineEdit>(window, "txtmo")->toolTip();
@@ -259,10 +227,14 @@ void DialogsTest::unknownWordDialogShowsTheWordAndHopsTheQuestionMark()
         okTip = child<QPushButton>(window, "cmdok")->toolTip();
         helpTip = child<QPushButton>(window, "cmdaid")->toolTip();
         QLabel* mark = child<QLabel>(window, "txt1");
-        auto* watch = new QTimer(window);
-        QObject::connect(watch, &QTimer::timeout, [&places, mark] { places.insert(mark->x()); });
-        watch->start(1);
-        QTimer::singleShot(80 * 20 * TimeScale, window, [window] { press(window, Qt::Key_Escape); });
+        WindowTimer* hop = testing::windowTimer(window, "Timer1");
+        hopInterval = hop->nominalInterval();
+        places.push_back(mark->x());
+        for (int tick = 0; tick < 15; ++tick) {
+            hop->fire();
+            places.push_back(mark->x());
+        }
+        press(window, Qt::Key_Escape);
     });
     dialogs.askUnknownWord("KWYJIBO");
     QCOMPARE(caption, QStringLiteral("DICTIONNAIRE"));
@@ -273,21 +245,23 @@ void DialogsTest::unknownWordDialogShowsTheWordAndHopsTheQuestionMark()
     QCOMPARE(addTip, QStringLiteral("Oh  oui, je l'ajoute au dico."));
     QCOMPARE(okTip, QStringLiteral("Bon, d'accord, j'ai compris."));
     QCOMPARE(helpTip, QStringLiteral("Comment ça? Au secours! ! !"));
-    // The "?" hops over the 14 places 330, 630, ..., 4230 twips and only those.
-    QVERIFY2(places.size() >= 5, qPrintable(QString::number(places.size())));
-    for (int x : places)
-        QVERIFY2((x * 15 - 330) % 300 == 0 && x * 15 >= 330 && x * 15 <= 4230, qPrintable(QString::number(x)));
+    // Every 80 ms the "?" hops over the 14 places 330, 630, ..., 4230 twips, then starts again.
+    QCOMPARE(hopInterval, 80);
+    std::vector<int> expected;
+    for (int tick = 0; tick <= 15; ++tick)
+        expected.push_back(tessimo::twips(330 + 300 * (tick % 14)));
+    QCOMPARE(places, expected);
 }
 
 void DialogsTest::helpLeavesTheUnknownWordDialogOpen()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     int helpOpened = 0;
     bool openAfterHelp = false;
     QString wordAfterHelp;
     dialogs.setHelpOpener([&] { ++helpOpened; });
-    whenShown(QStringLiteral("messagefaux"), [&](QWidget* window) {
+    modal.once(QStringLiteral("messagefaux"), [&](QWidget* window) {
         click(window, "cmdaid");
         openAfterHelp = window->isVisible();
         wordAfterHelp = child<QLineEdit>(window, "txtmo")->text();
@@ -301,18 +275,23 @@ void DialogsTest::helpLeavesTheUnknownWordDialogOpen()
 
 void DialogsTest::additionWarningBlinksWithABeep()
 {
-    Watchdog watchdog;
-    AdditionWarning warning(nullptr, TimeScale);
-    QSignalSpy beeps(&warning, &TurnDialog::beeped);
+    Modals modal;
+    SoundService sound;
+    AdditionWarning warning(nullptr, sound, testing::FrozenTime);
     QWidget* imax = child<QWidget>(&warning, "imax");
+    WindowTimer* blink = testing::windowTimer(&warning, "Timer1");
     QList<bool> seen;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (seen.isEmpty() || seen.last() != imax->isVisible())
+    QList<int> beeps;
+    modal.once(QStringLiteral("dicinf"), [&](QWidget*) {
+        seen << imax->isVisible();
+        beeps << sound.count(Sound::UnknownWord);
+        for (int tick = 0; tick < 5; ++tick) {
+            blink->fire();
             seen << imax->isVisible();
+            beeps << sound.count(Sound::UnknownWord);
+        }
+        click(&warning, "cmdok");
     });
-    watch.start(1);
-    QTimer::singleShot(400 * 7 * TimeScale, &warning, [&] { click(&warning, "cmdok"); });
     warning.exec();
     QCOMPARE(warning.windowTitle(), blanks(21) + QStringLiteral("AVERTISSEMENT!!"));
     QCOMPARE(child<QLabel>(&warning, "lbli")->text(),
@@ -324,21 +303,19 @@ void DialogsTest::additionWarningBlinksWithABeep()
                           "vous derez allors éditer le dico", "pour réctifier."}));
     QCOMPARE(child<QPushButton>(&warning, "cmdok")->toolTip(),
              QStringLiteral("Oui, je veux l'ajouter, voilà."));
-    // Shown, hidden, shown again... and a beep at every return.
-    QVERIFY2(seen.size() >= 4, qPrintable(QString::number(seen.size())));
-    QCOMPARE(seen.first(), true);
-    const int returns = int(seen.count(true)) - 1;
-    QVERIFY(returns >= 1);
-    QVERIFY(std::abs(beeps.count() - returns) <= 1);
+    // Shown, hidden, shown again... at every tick, and a beep at every return.
+    QCOMPARE(seen, QList<bool>({true, false, true, false, true, false}));
+    QCOMPARE(beeps, QList<int>({0, 0, 1, 1, 2, 2}));
+    QCOMPARE(sound.count(), 2);
 }
 
 void DialogsTest::additionFailureIsShownAsPlainText()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     QString text;
     Qt::TextFormat format = Qt::RichText;
-    whenShown(QStringLiteral("additionFailed"), [&](QWidget* window) {
+    modal.once(QStringLiteral("additionFailed"), [&](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         text = box->text();
         format = box->textFormat();
@@ -376,13 +353,12 @@ void DialogsTest::jokerLetters()
     QFETCH(QString, retyped);
     QFETCH(char, expected);
     QFETCH(int, beeps);
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    SoundService sound;
+    WindowDialogs dialogs(nullptr, sound, TimeScale);
     QString boxText;
-    int beeped = 0;
     bool openAfterRefusal = false;
-    whenShown(QStringLiteral("frmjok"), [&](QWidget* window) {
-        QObject::connect(qobject_cast<TurnDialog*>(window), &TurnDialog::beeped, [&] { ++beeped; });
+    modal.once(QStringLiteral("frmjok"), [&](QWidget* window) {
         auto* box = child<QLineEdit>(window, "txt1");
         typeText(box, typed);
         boxText = box->text();
@@ -403,17 +379,18 @@ void DialogsTest::jokerLetters()
     });
     QCOMPARE(dialogs.askJokerLetter(), expected);
     QCOMPARE(boxText, shown);
-    QCOMPARE(beeped, beeps);
+    QCOMPARE(sound.count(Sound::RefusedDrop), beeps);
+    QCOMPARE(sound.count(), beeps);
     QCOMPARE(openAfterRefusal, !retyped.isEmpty());
 }
 
 void DialogsTest::jokerWindowWaitsForALetter()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     bool startsDisabled = false, frameless = false, openAfterKeys = false, focusBack = false;
     QString ampersandTyped, caption, labelTip;
-    whenShown(QStringLiteral("frmjok"), [&](QWidget* window) {
+    modal.once(QStringLiteral("frmjok"), [&](QWidget* window) {
         auto* box = child<QLineEdit>(window, "txt1");
         auto* valider = child<QPushButton>(window, "cmd1");
         frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
@@ -444,8 +421,8 @@ void DialogsTest::jokerWindowWaitsForALetter()
 
 void DialogsTest::jokerSweepRisesAndFalls()
 {
-    Watchdog watchdog;
-    JokerWindow window(nullptr, 0, TimeScale);
+    Modals modal;
+    JokerWindow window(nullptr, 0, m_sound, TimeScale);
     QList<int> frames;
     QObject::connect(&window, &JokerWindow::frameShown, [&](int frame) {
         frames << frame;
@@ -457,7 +434,7 @@ void DialogsTest::jokerSweepRisesAndFalls()
     window.exec();
     QCOMPARE(frames.mid(0, 15), QList<int>({1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 2, 3}));
     // The next showing goes on from where this one stopped, rising again.
-    JokerWindow again(nullptr, window.animFrame(), TimeScale);
+    JokerWindow again(nullptr, window.animFrame(), m_sound, TimeScale);
     QList<int> next;
     QObject::connect(&again, &JokerWindow::frameShown, [&](int frame) {
         next << frame;
@@ -472,20 +449,25 @@ void DialogsTest::jokerSweepRisesAndFalls()
 
 void DialogsTest::announcementShowsTheTextAndClosesItself()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, testing::FrozenTime);
     QString caption, text;
     Qt::TextFormat format = Qt::RichText;
-    whenShown(QStringLiteral("mesJoueur"), [&](QWidget* window) {
+    int closeAfter = 0;
+    bool openAfterEscape = false;
+    modal.once(QStringLiteral("mesJoueur"), [&](QWidget* window) {
         caption = window->windowTitle();
         text = child<QLabel>(window, "lbl0")->text();
         format = child<QLabel>(window, "lbl0")->textFormat();
         press(window, Qt::Key_Escape);   // only the timer closes it
+        openAfterEscape = window->isVisible();
+        WindowTimer* close = testing::windowTimer(window, "Timer1");
+        closeAfter = close->nominalInterval();
+        close->fire();
     });
-    QElapsedTimer clock;
-    clock.start();
     dialogs.announce("<i>Bob</i>,\r\n\r\nà toi de\r\nde jouer.");
-    QVERIFY(clock.elapsed() >= 2000 * TimeScale - 5);
+    QVERIFY(openAfterEscape);
+    QCOMPARE(closeAfter, 2000);
     QCOMPARE(caption, blanks(24) + QStringLiteral("... Au suivant..."));
     QCOMPARE(text, QStringLiteral("<i>Bob</i>,\n\nà toi de\nde jouer."));
     QCOMPARE(format, Qt::PlainText);
@@ -503,11 +485,11 @@ void DialogsTest::resultAnswers()
 {
     QFETCH(QString, button);
     QFETCH(int, expected);
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     QString caption, score1, score2, message;
     bool bothShown = false, openAfterEscape = false;
-    whenShown(QStringLiteral("frmFin"), [&](QWidget* window) {
+    modal.once(QStringLiteral("frmFin"), [&](QWidget* window) {
         caption = window->windowTitle();
         score1 = child<QLineEdit>(window, "txt1")->text();
         score2 = child<QLineEdit>(window, "txt2")->text();
@@ -531,10 +513,10 @@ void DialogsTest::resultAnswers()
 
 void DialogsTest::onePlayerResultHidesTheSecondScore()
 {
-    Watchdog watchdog;
-    WindowDialogs dialogs(nullptr, TimeScale);
+    Modals modal;
+    WindowDialogs dialogs(nullptr, m_sound, TimeScale);
     bool firstShown = false, secondHidden = false;
-    whenShown(QStringLiteral("frmFin"), [&](QWidget* window) {
+    modal.once(QStringLiteral("frmFin"), [&](QWidget* window) {
         firstShown = child<QLineEdit>(window, "txt1")->isVisible();
         secondHidden = !child<QLineEdit>(window, "txt2")->isVisible()
                        && !child<QLabel>(window, "lbl2")->isVisible();

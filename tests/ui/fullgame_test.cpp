@@ -29,6 +29,7 @@
 #include "ui/board/bagwindow.h"
 #include "ui/board/boardwindow.h"
 #include "ui/app/gamesession.h"
+#include "ui/common/soundservice.h"
 #include "ui/shell/optionswindow.h"
 #include "ui/dialogs/passdialog.h"
 #include "ui/rack/rackslot.h"
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<WordFiles> m_words;
     std::unique_ptr<QMainWindow> m_main;
+    SoundService m_sound;
     std::unique_ptr<WindowDialogs> m_dialogs;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<ModalPlayer> m_modal;
@@ -121,8 +123,8 @@ void FullGameTest::init()
     m_main->resize(1500, 950);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), TimeScale);
-    m_session = std::make_unique<GameSession>(area, *m_words, *m_dialogs, nullptr, TimeScale);
+    m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), m_sound, TimeScale);
+    m_session = std::make_unique<GameSession>(area, *m_words, *m_dialogs, m_sound, nullptr, TimeScale);
     // As the program does: the pass button opens the pass dialog.
     connect(m_session.get(), &GameSession::passDialogRequested, this,
             [this] { (new PassDialog(m_session->game(), m_main.get()))->show(); });

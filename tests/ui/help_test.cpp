@@ -22,6 +22,8 @@
 #include "ui/help/helpmenuwindow.h"
 #include "ui/help/helpviewer.h"
 #include "ui/help/richtextrenderer.h"
+#include "support/modalplayer.h"
+#include "support/windowtimers.h"
 
 using tessimo::HelpMenuWindow;
 using tessimo::HelpViewer;
@@ -36,27 +38,21 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // Runs `inspect` on the next modal window once it is up, then closes it; `trigger` opens it.
+// False when no such window came up.
 template <typename Window>
 bool whileModal(const std::function<void()>& trigger, const std::function<void(Window*)>& inspect)
 {
     bool seen = false;
-    int tries = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window || ++tries > 300) {
-            poll.stop();
-            if (window) {
-                seen = true;
-                inspect(window);
-                window->close();
-            }
+    tessimo::testing::ModalPlayer modals;
+    modals.once(tessimo::testing::AnyWindow, [&](QWidget* modal) {
+        if (auto* window = qobject_cast<Window*>(modal)) {
+            seen = true;
+            inspect(window);
         }
+        modal->close();
     });
-    poll.start();
     trigger();
-    return seen;
+    return seen && !modals.stuck();
 }
 
 struct Shown {
@@ -142,7 +138,7 @@ void HelpTest::topicsOpenTheirFilesWhateverTheWorkingFolder()
     QCOMPARE(shown.title, QStringLiteral(" Fonctionnement du jeu de Tessimo."));
     QCOMPARE(menu.helpTopic(), topic);
     QVERIFY2(menu.isVisible(), "the menu stays open after the viewer closes");
-    QVERIFY(menu.findChild<QTimer*>("Timer2")->isActive());
+    QVERIFY(tessimo::testing::windowTimer(&menu, "Timer2")->isActive());
 }
 
 void HelpTest::badFilesGiveAMessageNamingTheFile_data()
@@ -280,24 +276,26 @@ void HelpTest::viewerCaptionButtonAndPlace()
 void HelpTest::sentenceBlinksAndQuestionMarkSteps()
 {
     HelpMenuWindow menu(QDir::tempPath());
-    auto* blink = menu.findChild<QTimer*>("Timer1");
-    auto* step = menu.findChild<QTimer*>("Timer2");
+    HelpMenuWindow menuFast(QDir::tempPath(), nullptr, 0.5);   // the one time scale applies here too
+    QCOMPARE(tessimo::testing::windowTimer(&menuFast, "Timer1")->interval(), 1000);
+    auto* blink = tessimo::testing::windowTimer(&menu, "Timer1");
+    auto* step = tessimo::testing::windowTimer(&menu, "Timer2");
     QCOMPARE(blink->interval(), 2000);
     QCOMPARE(step->interval(), 250);
     QVERIFY(blink->isActive() && step->isActive());
 
     auto* sentence = menu.findChild<QLabel*>("lblz");
     QVERIFY(sentence->isHidden());
-    QMetaObject::invokeMethod(blink, "timeout");
+    blink->fire();
     QVERIFY(!sentence->isHidden());
-    QMetaObject::invokeMethod(blink, "timeout");
+    blink->fire();
     QVERIFY(sentence->isHidden());
 
     auto* mark = menu.findChild<QLabel*>("lblk");
     QCOMPARE(mark->y(), 0);
     QList<int> tops;
     for (int tick = 0; tick < 8; ++tick) {
-        QMetaObject::invokeMethod(step, "timeout");
+        step->fire();
         tops << mark->y();
     }
     QCOMPARE(tops, (QList<int>{525, 1050, 1575, 2100, 2625, 3150, 0, 525}));

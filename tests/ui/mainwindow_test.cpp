@@ -14,36 +14,30 @@
 #include <QtTest>
 #include <functional>
 
+#include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/quitrefusalwindow.h"
 #include "ui/shell/titlewindow.h"
+#include "support/modalplayer.h"
+#include "support/windowtimers.h"
 
 using tessimo::MainWindow;
+using tessimo::WindowTimer;
+using tessimo::testing::AnyWindow;
+using tessimo::testing::FrozenTime;
+using tessimo::testing::ModalPlayer;
+using tessimo::testing::windowTimer;
 
 namespace {
 
 constexpr double FastTime = 0.05;
 
-// Waits for the next modal window, hands it to `inspect`, which must close it. The watch ends
-// with `owner`, so a test that fails early leaves nothing behind for the next one.
-void whenModalOpens(QObject* owner, std::function<void(QWidget*)> inspect)
-{
-    auto* poll = new QTimer(owner);
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            inspect(modal);
-        }
-    });
-    poll->start(10);
-}
-
 // The text of the message box that `act` opens (empty when none opens), closed again.
-QString messageShownBy(MainWindow& window, const std::function<void()>& act)
+QString messageShownBy(const std::function<void()>& act)
 {
     QString shown;
-    whenModalOpens(&window, [&](QWidget* modal) {
+    ModalPlayer modals;
+    modals.once(AnyWindow, [&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             shown = box->text();
         modal->close();
@@ -75,11 +69,14 @@ private Q_SLOTS:
     void missingEditorIsReportedAndTheGameGoesOn();
     void editorThatCannotStartIsReported();
     void editorIsStartedFromTheProgramFolder();
+
+private:
+    tessimo::SoundService m_sound;
 };
 
 void MainWindowTest::captionAndBlackFrame()
 {
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
     QCOMPARE(window.windowTitle(),
              QStringLiteral("    TESSIMO    (Emulateur de Carrelot)        Jolvane-2002; Version 2 joueurs."));
     QCOMPARE(window.objectName(), QStringLiteral("tess"));
@@ -106,7 +103,7 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QKeySequence, keys);
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
 
     QStringList titles;
     QMenu* owner = nullptr;
@@ -126,7 +123,7 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts()
 
 void MainWindowTest::gameEntriesFollowTheRunningGame()
 {
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
     struct Moment { const char* what; std::function<void()> act; bool nouv; bool ferm; };
     const QList<Moment> moments = {
         {"program start", [] {}, true, false},
@@ -144,7 +141,7 @@ void MainWindowTest::gameEntriesFollowTheRunningGame()
 
 void MainWindowTest::closeGameEntryAsksTheGameToClose()
 {
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
     QSignalSpy closeSpy(&window, &MainWindow::closeGameRequested);
     QSignalSpy newSpy(&window, &MainWindow::newGameRequested);
     QSignalSpy helpSpy(&window, &MainWindow::helpRequested);
@@ -169,12 +166,13 @@ void MainWindowTest::closeGameEntryAsksTheGameToClose()
 
 void MainWindowTest::closeRequestIsRefusedWithTheMessage()
 {
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
     window.setGameRunning(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool sawRefusal = false;
-    whenModalOpens(&window, [&](QWidget* modal) {
+    ModalPlayer modals;
+    modals.once(AnyWindow, [&](QWidget* modal) {
         sawRefusal = modal->objectName() == "frmAnnulQuit";
         QCOMPARE(modal->windowTitle(), QString(23, ' ') + "Fermeture du Jeu:");
         auto* message = modal->findChild<QLabel*>("lbl1");
@@ -212,7 +210,7 @@ void MainWindowTest::refusalClosesOnlyThroughItsButton()
 
 void MainWindowTest::quitShowsTheTitleThenEnds()
 {
-    MainWindow window(QDir::tempPath(), FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FastTime);
     bool titleShown = false;
     bool ended = false;
     window.setExitHandler([&] {
@@ -220,7 +218,8 @@ void MainWindowTest::quitShowsTheTitleThenEnds()
         QVERIFY(!QApplication::activeModalWidget());
         ended = true;
     });
-    whenModalOpens(&window, [&](QWidget* modal) {
+    ModalPlayer modals;
+    modals.once(AnyWindow, [&](QWidget* modal) {
         titleShown = modal->objectName() == "frmxx";
         // It closes itself; nothing to press.
     });
@@ -232,30 +231,41 @@ void MainWindowTest::quitShowsTheTitleThenEnds()
 
 void MainWindowTest::titleWindowClosesItself()
 {
-    tessimo::TitleWindow title(nullptr, FastTime);
+    tessimo::TitleWindow title(nullptr, FrozenTime);
     auto* label = title.findChild<QLabel*>("Label1");
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("TESSIMO"));
     QCOMPARE(label->font().pointSize(), 72);
     QVERIFY(label->font().bold());
     QCOMPARE(title.size(), QSize(538, 351));   // 8070 x 5265 twips
-    whenModalOpens(&title, [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(title.exec(), int(QDialog::Accepted));   // Escape did not cut it short
-    QVERIFY(clock.elapsed() >= 2000 * FastTime - 5);
+    // Its one precise timer, 2000 ms scaled, closes it; Escape does not.
+    WindowTimer* timer = windowTimer(&title, "Timer1");
+    QCOMPARE(timer->nominalInterval(), 2000);
+    bool openAfterEscape = false;
+    ModalPlayer modals;
+    modals.once(QStringLiteral("frmxx"), [&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        openAfterEscape = modal->isVisible();
+        timer->fire();
+    });
+    QCOMPARE(title.exec(), int(QDialog::Accepted));
+    QVERIFY(openAfterEscape);
+    QCOMPARE(timer->timeouts(), 1);
+    QVERIFY(!modals.stuck());
+    const tessimo::TitleWindow fast(nullptr, FastTime);
+    QCOMPARE(windowTimer(&fast, "Timer1")->interval(), 100);
 }
 
 void MainWindowTest::missingEditorIsReportedAndTheGameGoesOn()
 {
     QTemporaryDir folder;
-    MainWindow window(folder.path(), FastTime);
+    MainWindow window(folder.path(), m_sound, FastTime);
     bool exited = false;
     window.setExitHandler([&] { exited = true; });
     window.setGameRunning(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QString shown = messageShownBy(window, [&] { QTest::keyClick(&window, Qt::Key_F3); });
+    const QString shown = messageShownBy([&] { QTest::keyClick(&window, Qt::Key_F3); });
     QVERIFY(shown.startsWith("Le programme Vocatrix est introuvable dans le dossier du jeu"));
     QVERIFY(shown.contains(QDir::toNativeSeparators(folder.path())));
     QVERIFY(!exited);
@@ -271,8 +281,8 @@ void MainWindowTest::editorThatCannotStartIsReported()
     editor.write("not a program");
     editor.close();
     editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner);   // not executable
-    MainWindow window(folder.path(), FastTime);
-    const QString shown = messageShownBy(window, [&] { window.launchDictionaryEditor(); });
+    MainWindow window(folder.path(), m_sound, FastTime);
+    const QString shown = messageShownBy([&] { window.launchDictionaryEditor(); });
     QVERIFY(shown.startsWith("Le programme Vocatrix n'a pas pu être lancé"));
 }
 
@@ -292,9 +302,10 @@ void MainWindowTest::editorIsStartedFromTheProgramFolder()
     editor.close();
     editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    MainWindow window(folder, FastTime);
+    MainWindow window(folder, m_sound, FastTime);
     bool messageShown = false;
-    whenModalOpens(&window, [&](QWidget* modal) { messageShown = true; modal->close(); });
+    ModalPlayer modals;
+    modals.once(AnyWindow, [&](QWidget* modal) { messageShown = true; modal->close(); });
     window.launchDictionaryEditor();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
     QVERIFY(!messageShown);

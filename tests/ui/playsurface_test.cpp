@@ -22,16 +22,18 @@
 #include "ui/board/letterspanel.h"
 #include "ui/board/misplacedwindow.h"
 #include "ui/common/look.h"
+#include "ui/common/soundservice.h"
 #include "ui/shell/optionswindow.h"
 #include "ui/rack/rackslot.h"
 #include "ui/rack/rackwindow.h"
 #include "ui/common/tiledrag.h"
+#include "support/gamedeal.h"
+#include "support/windowtimers.h"
 
 using namespace tessimo;
 
 namespace {
 
-constexpr double TimeScale = 0.05;
 
 // The moments a game waits for the players, answered by script.
 class ScriptedDialogs : public PlayerDialogs {
@@ -49,30 +51,6 @@ public:
     int searching = 0;
     std::vector<std::string> announcements;
 };
-
-// A full bag whose first buttons hold `first`, then the rest of the letter set.
-std::array<char, BagSize> dealStartingWith(const std::string& first)
-{
-    std::array<int, KindCount> stock{};
-    for (int k = 0; k < KindCount; ++k)
-        stock[k] = letterTable()[k].count;
-    std::array<char, BagSize> deal{};
-    int next = 0;
-    for (char tile : first) {
-        for (int k = 0; k < KindCount; ++k) {
-            if (letterTable()[k].tile == tile && stock[k] > 0) {
-                --stock[k];
-                deal[next++] = tile;
-                break;
-            }
-        }
-    }
-    for (int k = 0; k < KindCount; ++k) {
-        for (; stock[k] > 0; --stock[k])
-            deal[next++] = letterTable()[k].tile;
-    }
-    return deal;
-}
 
 // What a watched drag carried.
 struct WatchedDrag {
@@ -120,6 +98,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<WordFiles> m_words;
     ScriptedDialogs m_dialogs;
+    SoundService m_sound;
     std::unique_ptr<QMainWindow> m_main;
     QMdiArea* m_area = nullptr;
     std::unique_ptr<GameSession> m_session;
@@ -137,7 +116,9 @@ void PlaySurfaceTest::init()
     m_main->resize(1400, 900);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_session = std::make_unique<GameSession>(m_area, *m_words, m_dialogs, nullptr, TimeScale);
+    // The windows' timers never run out by themselves: each test fires those it needs.
+    m_session = std::make_unique<GameSession>(m_area, *m_words, m_dialogs, m_sound, nullptr,
+                                              testing::FrozenTime);
     m_drag = WatchedDrag();
 }
 
@@ -355,7 +336,7 @@ void PlaySurfaceTest::boardSquaresCarryTheirPremiumToolTips()
 
 void PlaySurfaceTest::drawingFillsTheRackAndCountsDown()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     QCOMPARE(m_session->lettersPanel()->countText(), QString("102"));
     draw(3);
@@ -374,7 +355,7 @@ void PlaySurfaceTest::drawingFillsTheRackAndCountsDown()
 
 void PlaySurfaceTest::aDraggedTileLandsOnTheBoardAndAnnulerTakesItBack()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     const QImage bareSlot = rack(0)->slot(1)->grab().toImage();   // no picture after the load
     draw(7);
@@ -407,7 +388,7 @@ void PlaySurfaceTest::aDraggedTileLandsOnTheBoardAndAnnulerTakesItBack()
 
 void PlaySurfaceTest::aReleaseOutsideTheSquaresChangesNothing()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     draw(7);
     QTest::mousePress(rack(0)->slot(0), Qt::RightButton);   // any button starts the drag
@@ -426,11 +407,9 @@ void PlaySurfaceTest::aReleaseOutsideTheSquaresChangesNothing()
 
 void PlaySurfaceTest::aRefusedDropShowsTheMisplacedWindowOnce()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     draw(7);
-    QElapsedTimer clock;
-    clock.start();
     dropOn(0, 0, 0);   // the first move must reach the centre
     MisplacedWindow* window = m_session->misplacedWindow();
     QVERIFY(window);
@@ -439,31 +418,38 @@ void PlaySurfaceTest::aRefusedDropShowsTheMisplacedWindowOnce()
     QVERIFY(!window->isModal());
     QCOMPARE(rack(0)->slot(0)->tag(), 'M');
     QCOMPARE(m_session->game().squareTag(0), '.');
-    // The faces take turns in one place every 300 ms (scaled); the third picture blinks.
-    const int firstLeft = window->faceOne()->x();
-    QVERIFY(firstLeft == 20 || firstLeft == 2000);
-    QCOMPARE(window->faceTwo()->x(), firstLeft == 20 ? 2000 : 20);
-    QCOMPARE(window->blinker()->isHidden(), firstLeft == 2000);
-    QTRY_VERIFY(window->faceOne()->x() != firstLeft);
-    QCOMPARE(window->blinker()->isHidden(), firstLeft == 20);
+    // The faces take turns in one place every 300 ms; the third picture blinks.
+    WindowTimer* faces = testing::windowTimer(window, "Timer1");
+    WindowTimer* life = testing::windowTimer(window, "Timer2");
+    QCOMPARE(faces->nominalInterval(), 300);
+    QCOMPARE(life->nominalInterval(), 4800);
+    QCOMPARE(window->faceOne()->x(), 20);
+    QCOMPARE(window->faceTwo()->x(), 2000);
+    QVERIFY(!window->blinker()->isHidden());
+    faces->fire();
+    QCOMPARE(window->faceOne()->x(), 2000);
+    QCOMPARE(window->faceTwo()->x(), 20);
+    QVERIFY(window->blinker()->isHidden());
+    faces->fire();
+    QCOMPARE(window->faceOne()->x(), 20);
+    QVERIFY(!window->blinker()->isHidden());
 
-    // A second refusal halfway through its life shows the same window and does not extend it.
-    QTest::qWait(std::max<qint64>(0, 120 - clock.elapsed()));
-    QElapsedTimer sinceSecond;
-    sinceSecond.start();
+    // A second refusal during its life shows the same window and does not extend it.
     dropOn(0, 1, 7);
     QCOMPARE(m_session->misplacedWindow(), window);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
                            [](QWidget* w) { return w->objectName() == "fmess" && w->isVisible(); }),
              1);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_session->misplacedWindow(), 2000);
-    QVERIFY(sinceSecond.elapsed() < 4800 * TimeScale);
+    QCOMPARE(life->starts(), 1);
+    QVERIFY(life->isActive());
+    life->fire();
+    QTRY_VERIFY(!m_session->misplacedWindow());
 }
 
 void PlaySurfaceTest::theBagComesFirst()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     draw(2);
     GameSubWindow* bagFrame = m_session->frameOf(m_session->bagWindow());
@@ -554,14 +540,20 @@ void PlaySurfaceTest::theBagNeverShowsItsLetters()
     QVERIFY(bag->button(15)->y() > bag->button(14)->y());
     QCOMPARE(bag->button(90)->y(), twips(2460));
     QCOMPARE(bag->button(101)->x(), twips(11 * 370));
-    // The label blinks.
-    QTRY_COMPARE(bag->blinkingLabel()->text(), QString("   Choisissez vos lettres..."));
-    QTRY_COMPARE(bag->blinkingLabel()->text(), QString());
+    // The label blinks every 600 ms.
+    WindowTimer* blink = testing::windowTimer(bag, "Timer1");
+    QCOMPARE(blink->nominalInterval(), 600);
+    QStringList blinks;
+    for (int tick = 0; tick < 3; ++tick) {
+        blink->fire();
+        blinks << bag->blinkingLabel()->text();
+    }
+    QCOMPARE(blinks, QStringList({"   Choisissez vos lettres...", "", "   Choisissez vos lettres..."}));
 }
 
 void PlaySurfaceTest::hoverOffersTheTileOnlyOnFilledSlots()
 {
-    m_session->game().fixNextDeal(dealStartingWith("MAISONS"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("MAISONS"));
     startGame(1);
     QCOMPARE(rack(0)->slot(0)->toolTip(), QString("Choisisssez votre lettre"));
     draw(1);
@@ -596,7 +588,7 @@ static int letterShown(const QLabel* box)
 {
     const QImage shown = box->pixmap().toImage();
     for (int position = 1; position <= 26; ++position) {
-        if (tilePixmap(position, box->pixmap().size()).toImage() == shown)
+        if (tilePixmap(position, box->pixmap().deviceIndependentSize().toSize()).toImage() == shown)
             return position;
     }
     return 0;
@@ -605,19 +597,27 @@ static int letterShown(const QLabel* box)
 void PlaySurfaceTest::optionsAnimationsGoOnWhereTheyStopped()
 {
     m_session->showOptions();
-    QTRY_VERIFY(letterShown(m_session->optionsWindow()->letterBox()) >= 3);
-    const int stoppedAt = letterShown(m_session->optionsWindow()->letterBox());
-    m_session->optionsWindow()->cancelButton()->click();
+    OptionsWindow* options = m_session->optionsWindow();
+    QCOMPARE(testing::windowTimer(options, "Timer1")->nominalInterval(), 800);
+    QCOMPARE(testing::windowTimer(options, "Timer2")->nominalInterval(), 300);
+    for (int tick = 0; tick < 3; ++tick)
+        testing::windowTimer(options, "Timer2")->fire();
+    testing::windowTimer(options, "Timer1")->fire();
+    QCOMPARE(letterShown(options->letterBox()), 3);
+    options->cancelButton()->click();
     QTRY_VERIFY(!m_session->optionsWindow());
-    QTest::qWait(100);   // no window, no animation
     m_session->showOptions();
-    QLabel* letters = m_session->optionsWindow()->letterBox();
-    QCOMPARE(letterShown(letters), stoppedAt);
-    // One event at a time, so that no tick goes by unseen.
-    for (int i = 0; i < 1000 && letterShown(letters) == stoppedAt; ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCOMPARE(letterShown(letters), stoppedAt % 26 + 1);
-    QVERIFY(!m_session->optionsWindow()->pictureBox()->pixmap().isNull());
+    options = m_session->optionsWindow();
+    QLabel* letters = options->letterBox();
+    QCOMPARE(letterShown(letters), 3);
+    testing::windowTimer(options, "Timer2")->fire();
+    QCOMPARE(letterShown(letters), 4);
+    QVERIFY(!options->pictureBox()->pixmap().isNull());
+    // Hidden, the window stops its animations; shown again, they run on.
+    options->hide();
+    QVERIFY(!testing::windowTimer(options, "Timer2")->isActive());
+    options->show();
+    QVERIFY(testing::windowTimer(options, "Timer2")->isActive());
 }
 
 void PlaySurfaceTest::closingTheGameClosesEveryWindow()
@@ -634,7 +634,7 @@ void PlaySurfaceTest::closingTheGameClosesEveryWindow()
 
 void PlaySurfaceTest::aJokerShowsTheLetterChosenForIt()
 {
-    m_session->game().fixNextDeal(dealStartingWith("*EEISON"));
+    m_session->game().fixNextDeal(testing::dealStartingWith("*EEISON"));
     startGame(1);
     draw(7);
     BoardWindow* board = m_session->boardWindow();

@@ -32,9 +32,8 @@ constexpr int wordsNamedInConfirmation = 25;
 // The background: the game's two-band stripes, stretched to the window's height.
 QPixmap stripes()
 {
-    const StripeSpec spec = twoBandStripes(11, 6);
+    const StripeSpec spec = stripesOver(Qt::black, twoBandStripes(11, 6));
     QPixmap strip(8, twips(250 * 11 + 260 * 6) + 1);
-    strip.fill(Qt::black);
     QPainter painter(&strip);
     paintStripes(painter, strip.rect(), spec);
     return strip;

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 
 #include "ui/board/bagwindow.h"
+#include "ui/common/soundservice.h"
 #include "ui/board/boardwindow.h"
 #include "ui/board/gamesubwindow.h"
 #include "ui/board/letterspanel.h"
@@ -38,8 +39,9 @@ void closeFrame(QPointer<GameSubWindow>& frame)
 }  // namespace
 
 GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& dialogs,
-                         QObject* parent, double timeScale)
-    : QObject(parent), m_area(area), m_timeScale(timeScale), m_game(*this, dialogs, words)
+                         SoundService& sound, QObject* parent, double timeScale)
+    : QObject(parent), m_area(area), m_sound(sound), m_timeScale(timeScale),
+      m_game(*this, dialogs, words)
 {
 }
 
@@ -226,7 +228,7 @@ void GameSession::moveCommitted(int, const std::string&, const std::string&)
 
 void GameSession::beep()
 {
-    QApplication::beep();
+    m_sound.beep();
 }
 
 void GameSession::quitProgram()

@@ -18,13 +18,14 @@ class BoardWindow;
 class GameSubWindow;
 class LettersPanel;
 class MisplacedWindow;
+class SoundService;
 class RackWindow;
 
 class GameSession : public QObject, public GameView {
     Q_OBJECT
 public:
     // timeScale multiplies every timer of the windows (tests run them faster).
-    GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& dialogs,
+    GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& dialogs, SoundService& sound,
                 QObject* parent = nullptr, double timeScale = 1.0);
     ~GameSession() override;
 
@@ -71,6 +72,7 @@ private:
     void closeAll();
 
     QMdiArea* m_area;
+    SoundService& m_sound;
     double m_timeScale;
     Game m_game;
     OptionsAnimation m_optionsAnimation;

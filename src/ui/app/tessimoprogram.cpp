@@ -13,11 +13,11 @@ namespace tessimo {
 
 TessimoProgram::TessimoProgram(const QString& folder, double timeScale)
     : m_words(std::filesystem::path(folder.toStdU16String())),
-      m_window(folder),
-      m_dialogs(&m_window, timeScale),
-      m_session(m_window.mdiArea(), m_words, m_dialogs, nullptr, timeScale)
+      m_window(folder, m_sound, timeScale),
+      m_dialogs(&m_window, m_sound, timeScale),
+      m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)
 {
-    connectGame(folder);
+    connectGame(folder, timeScale);
 }
 
 void TessimoProgram::prepareApplication(QApplication& app)
@@ -29,15 +29,15 @@ void TessimoProgram::prepareApplication(QApplication& app)
 }
 
 // The menus and the game's requests, joined to the windows that answer them.
-void TessimoProgram::connectGame(const QString& folder)
+void TessimoProgram::connectGame(const QString& folder, double timeScale)
 {
     MainWindow* window = &m_window;
     GameSession* session = &m_session;
-    auto openHelp = [window, folder](bool modal) {
+    auto openHelp = [window, folder, timeScale](bool modal) {
         if (modal)
-            HelpMenuWindow::openModal(folder, window);
+            HelpMenuWindow::openModal(folder, window, timeScale);
         else
-            HelpMenuWindow::openModeless(folder, window);
+            HelpMenuWindow::openModeless(folder, window, timeScale);
     };
     m_dialogs.setHelpOpener([openHelp] { openHelp(true); });
     QObject::connect(window, &MainWindow::newGameRequested, session, &GameSession::showOptions);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ui/app/gamesession.h"
+#include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "core/words/wordfiles.h"
@@ -28,9 +29,10 @@ public:
     void showMainWindow();
 
 private:
-    void connectGame(const QString& folder);
+    void connectGame(const QString& folder, double timeScale);
 
     WordFiles m_words;
+    SoundService m_sound;
     MainWindow m_window;
     WindowDialogs m_dialogs;
     GameSession m_session;

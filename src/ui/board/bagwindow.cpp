@@ -4,9 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
-#include "ui/common/scaledinterval.h"
 #include "ui/common/look.h"
+#include "ui/common/windowtimer.h"
 #include "core/game/game.h"
 
 namespace tessimo {
@@ -33,7 +32,7 @@ const char* const LabelStyle = "color: rgb(255, 255, 192); background: transpare
 BagWindow::BagWindow(Game& game, double timeScale, QWidget* parent)
     : QWidget(parent), m_game(game), m_blink(new QLabel(this)),
       m_hint(new QLabel(QStringLiteral("(cliquez sur une lettre pour la choisir.)"), this)),
-      m_blinkTimer(new QTimer(this))
+      m_blinkTimer(new WindowTimer(this, QStringLiteral("Timer1"), BlinkMs, timeScale, [this] { blink(); }))
 {
     setObjectName(QStringLiteral("sac"));
     setWindowTitle(QString(26, QLatin1Char(' ')) + QStringLiteral("SAC DE LETTRES"));
@@ -47,14 +46,11 @@ BagWindow::BagWindow(Game& game, double timeScale, QWidget* parent)
     m_blink->setObjectName(QStringLiteral("Label1"));
     m_blink->setStyleSheet(QString::fromLatin1(LabelStyle));
     m_blink->setFont(labelFont);
-    m_blink->setGeometry(twips(40), twips(2900), twips(5500), twips(330));
+    m_blink->setGeometry(twips(QRect(40, 2900, 5500, 330)));
     m_hint->setObjectName(QStringLiteral("Label2"));
     m_hint->setStyleSheet(QString::fromLatin1(LabelStyle));
-    m_hint->setGeometry(twips(40), twips(3250), twips(5500), twips(330));
+    m_hint->setGeometry(twips(QRect(40, 3250, 5500, 330)));
 
-    m_blinkTimer->setInterval(scaledInterval(BlinkMs, timeScale));
-    connect(m_blinkTimer, &QTimer::timeout, this, &BagWindow::blink);
-    m_blinkTimer->start();
     refresh();
 }
 
@@ -68,8 +64,7 @@ void BagWindow::layOutButtons()
         button->setFocusPolicy(Qt::NoFocus);
         const int row = k / ButtonsPerRow;
         const int column = k % ButtonsPerRow;
-        button->setGeometry(twips(column * ColumnStepTwips), twips(RowTops[row]), twips(ButtonTwips),
-                            twips(ButtonTwips));
+        button->setGeometry(twips(QRect(column * ColumnStepTwips, RowTops[row], ButtonTwips, ButtonTwips)));
         connect(button, &QPushButton::clicked, this, [this, k] { m_game.clickBagButton(k); });
         m_buttons.push_back(button);
     }
@@ -93,9 +88,9 @@ void BagWindow::blink()
 void BagWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(128, 64, 64));
-    const QRect area(0, twips(StripeTopTwips), width(), height());
-    paintStripes(painter, area, twoBandStripes(StripeStepTwips, StripeStepTwips));
+    paintStripes(painter, rect(),
+                 stripesOver(QColor(128, 64, 64), twoBandStripes(StripeStepTwips, StripeStepTwips),
+                             StripeTopTwips));
 }
 
 }  // namespace tessimo

@@ -7,9 +7,10 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace tessimo {
+
+class WindowTimer;
 
 class Game;
 
@@ -35,7 +36,7 @@ private:
     std::vector<QPushButton*> m_buttons;
     QLabel* m_blink;
     QLabel* m_hint;
-    QTimer* m_blinkTimer;
+    WindowTimer* m_blinkTimer;
 };
 
 }  // namespace tessimo

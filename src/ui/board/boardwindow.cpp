@@ -95,8 +95,7 @@ void BoardWindow::paintEvent(QPaintEvent* event)
 void BoardWindow::paintSquare(QPainter& painter, int square) const
 {
     const QRect area = squareRect(square);
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = (QSizeF(area.size()) * ratio).toSize();
+    const QSize size = area.size();
     const char tag = m_game.running() ? m_game.squareTag(square) : '.';
     if (tag == '.') {
         painter.drawPixmap(area, squarePixmap(squareImageIndex(square), size));

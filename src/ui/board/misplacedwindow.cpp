@@ -1,13 +1,10 @@
 // The misplaced-letter window `fmess`.
 #include "ui/board/misplacedwindow.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
-#include "ui/common/scaledinterval.h"
 #include "ui/common/look.h"
+#include "ui/common/windowtimer.h"
 
 namespace tessimo {
 
@@ -55,14 +52,10 @@ MisplacedWindow::MisplacedWindow(double timeScale, QWidget* parent)
     m_blink = addPicture(QStringLiteral("Image3"), QStringLiteral("misplaced-blink"), QString(),
                          WindowSize.width() - FaceLeft - PictureSize);
 
-    auto* faces = new QTimer(this);
-    faces->setInterval(scaledInterval(FaceMs, timeScale));
-    connect(faces, &QTimer::timeout, this, &MisplacedWindow::swapFaces);
-    faces->start();
-    QTimer::singleShot(scaledInterval(LifeMs, timeScale), this, &QWidget::close);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    new WindowTimer(this, QStringLiteral("Timer1"), FaceMs, timeScale, [this] { swapFaces(); });
+    new WindowTimer(this, QStringLiteral("Timer2"), LifeMs, timeScale, [this] { close(); },
+                    WindowTimer::Repeat::Once);
+    centreOnScreen(this);
 }
 
 QLabel* MisplacedWindow::addText(const QString& name, const QString& text, const QRect& geometry)
@@ -114,8 +107,7 @@ void MisplacedWindow::swapFaces()
 void MisplacedWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::cyan);
-    StripeSpec stripes = oneBandStripes(greenToBlue, 1.0, false);
+    StripeSpec stripes = stripesOver(Qt::cyan, oneBandStripes(greenToBlue, 1.0, false));
     stripes.templateColour = QColor(192, 255, 255);
     paintStripes(painter, rect(), stripes);
 }

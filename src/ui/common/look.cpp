@@ -1,6 +1,7 @@
 // Shared look of the windows: twips to pixels, striped backgrounds, pictures and pointers.
 #include "ui/common/look.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,28 +41,75 @@ QPixmap plainPixmap(QSize size)
     return pixmap;
 }
 
-QPixmap renderPicture(const QString& name, QSize size)
+// Drawn with `ratio` device pixels to the window's pixel.
+QPixmap renderPicture(const QString& name, QSize size, qreal ratio)
 {
+    const QSize device = (QSizeF(size) * ratio).toSize();
     QSvgRenderer renderer(resourcePath(name));
-    if (!renderer.isValid())
-        return plainPixmap(size);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
+    QPixmap pixmap = renderer.isValid() ? QPixmap(device) : plainPixmap(device);
+    if (renderer.isValid()) {
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
+// The densest screen's ratio: a window may move to any of them.
+qreal screenPixelRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+// The frame the window manager puts around a window: its own once shown, before that the frame
+// of a framed window already on screen.
+QMargins frameMargins(const QWidget* window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (window->isVisible() && window->windowHandle())
+        return window->windowHandle()->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && other->windowHandle()
+            && !other->windowFlags().testFlag(Qt::FramelessWindowHint))
+            return other->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+void paintStripeLines(QPainter& painter, const QRect& area, const StripeSpec& spec);
+
 }  // namespace
+
+double pixelsFromTwips(double t)
+{
+    return t / TwipsPerPixel;
+}
 
 int twips(int t)
 {
-    return static_cast<int>(std::lround(t / TwipsPerPixel));
+    return static_cast<int>(std::lround(pixelsFromTwips(t)));
 }
 
 double twipsF(double t)
 {
-    return t / TwipsPerPixel;
+    return pixelsFromTwips(t);
+}
+
+QPoint twips(QPoint t)
+{
+    return QPoint(twips(t.x()), twips(t.y()));
+}
+
+QSize twips(QSize t)
+{
+    return QSize(twips(t.width()), twips(t.height()));
+}
+
+QRect twips(const QRect& t)
+{
+    return QRect(twips(t.topLeft()), twips(t.size()));
 }
 
 QColor clampedRgb(int red, int green, int blue)
@@ -84,11 +133,32 @@ StripeSpec oneBandStripes(QColor (*colour)(int i), double step, bool stepInTwips
     return StripeSpec{{{1, 250, step, colour}}, stepInTwips};
 }
 
+StripeSpec stripesOver(QColor underneath, StripeSpec spec, int topTwips)
+{
+    spec.underneath = underneath;
+    spec.topTwips = topTwips;
+    return spec;
+}
+
 void paintStripes(QPainter& painter, const QRect& area, const StripeSpec& spec)
+{
+    if (spec.underneath.isValid())
+        painter.fillRect(area, spec.underneath);
+    paintStripeLines(painter, area.adjusted(0, twips(spec.topTwips), 0, 0), spec);
+    if (spec.edge.isValid()) {
+        painter.setPen(QPen(spec.edge, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(1, 1, -1, -1));
+    }
+}
+
+namespace {
+
+void paintStripeLines(QPainter& painter, const QRect& area, const StripeSpec& spec)
 {
     // Each copy is a one-pixel line; positions are kept in pixels as fractions so that
     // steps below one pixel still add up.
-    const double unit = spec.stepInTwips ? 1.0 / TwipsPerPixel : 1.0;
+    const double unit = spec.stepInTwips ? pixelsFromTwips(1.0) : 1.0;
     auto drawLine = [&](double y, const QColor& colour) {
         const int row = area.top() + static_cast<int>(std::floor(y));
         if (row <= area.bottom())
@@ -105,14 +175,18 @@ void paintStripes(QPainter& painter, const QRect& area, const StripeSpec& spec)
     }
 }
 
+}  // namespace
+
 QPixmap picture(const QString& name, QSize size)
 {
     if (size.isEmpty())
         return QPixmap();
-    const QString key = QStringLiteral("tessimo:%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const qreal ratio = screenPixelRatio();
+    const QString key = QStringLiteral("tessimo:%1:%2x%3@%4")
+                            .arg(name).arg(size.width()).arg(size.height()).arg(ratio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = renderPicture(name, size);
+        pixmap = renderPicture(name, size, ratio);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
@@ -153,7 +227,8 @@ void centreOnScreen(QWidget* window)
     QScreen* where = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!where)
         return;
-    QRect frame = window->frameGeometry();
+    // move() places the frame's top-left corner.
+    QRect frame = QRect(QPoint(), window->size()).marginsAdded(frameMargins(window));
     frame.moveCenter(where->geometry().center());
     window->move(frame.topLeft());
 }

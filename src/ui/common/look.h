@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QCursor>
 #include <QPixmap>
 #include <QRect>
@@ -15,8 +16,14 @@ class QWidget;
 namespace tessimo {
 
 // Window geometry is designed in twips: 15 twips to the pixel at 96 dots per inch.
-int twips(int t);
+// pixelsFromTwips is the only conversion from twips to pixels; every window laid out from the
+// design goes through it (directly or through the helpers below), so a zoom belongs there.
+double pixelsFromTwips(double t);
+int twips(int t);          // rounded to the nearest pixel
 double twipsF(double t);
+QPoint twips(QPoint t);
+QSize twips(QSize t);
+QRect twips(const QRect& t);   // each of left, top, width and height rounded
 
 // A colour from components that may run past 0..255; they are held to that range.
 QColor clampedRgb(int red, int green, int blue);
@@ -42,6 +49,9 @@ struct StripeSpec {
     std::vector<StripeBand> bands;
     bool stepInTwips = true;
     QColor templateColour = QColor(0, 0, 255);  // the designed line; invalid = not drawn
+    QColor underneath;     // where no stripe lies; invalid = left as it is
+    int topTwips = 0;      // the template line's distance from the top of the painted area
+    QColor edge;           // a frameless window's own edge; invalid = none
 };
 
 // The common two-band background: 1..250 green to blue, 251..510 blue to red.
@@ -49,10 +59,16 @@ StripeSpec twoBandStripes(double firstStep, double secondStep, bool stepInTwips 
 // A single band of copies 1..250.
 StripeSpec oneBandStripes(QColor (*colour)(int i), double step, bool stepInTwips);
 
+// The one painter of the striped backgrounds: `underneath`, the stripes from `topTwips` down,
+// then the edge. Every striped window paints itself with it from its own numbers.
+// `spec` painted over `underneath`, its template line `topTwips` below the top.
+StripeSpec stripesOver(QColor underneath, StripeSpec spec, int topTwips = 0);
+
 void paintStripes(QPainter& painter, const QRect& area, const StripeSpec& spec);
 
-// Pictures from the compiled-in SVGs (":/pictures/NAME.svg"), rendered at the asked size and
-// cached. A missing picture gives a plain pixmap so that windows still draw.
+// Pictures from the compiled-in SVGs (":/pictures/NAME.svg"), `size` in the window's pixels,
+// rendered and cached at the screens' pixel ratio so that they stay sharp on dense screens; no
+// other code scales a picture. A missing picture gives a plain pixmap so that windows still draw.
 QPixmap picture(const QString& name, QSize size);
 QString tilePictureName(int picturePosition);    // 1..26 letters, 27 joker, 28 empty slot
 QString squarePictureName(int picturePosition);  // 1..6: vert, lcd, lct, mcd, mct, cntr
@@ -60,7 +76,9 @@ QPixmap tilePixmap(int picturePosition, QSize size);
 QPixmap squarePixmap(int picturePosition, QSize size);
 bool hasPicture(const QString& name);
 
-// Message windows sit in the middle of the screen they are on.
+// Message windows sit in the middle of the screen they are on, title bar included: by the
+// window's frame once it is shown, before that by the frame the window manager gives the
+// windows already shown (frameless windows have none).
 void centreOnScreen(QWidget* window);
 
 // A mouse pointer drawn from "pointer-NAME.svg" (e.g. "board"), hot spot at the top left;

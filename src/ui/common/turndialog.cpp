@@ -1,13 +1,9 @@
 // Common ground of the turn's small windows.
 #include "ui/common/turndialog.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 namespace tessimo {
 
@@ -17,37 +13,15 @@ TurnDialog::TurnDialog(QWidget* parent, double timeScale, Qt::WindowFlags flags)
 {
 }
 
-int TurnDialog::scaled(int milliseconds) const
-{
-    return std::max(1, static_cast<int>(std::lround(milliseconds * m_timeScale)));
-}
-
-void TurnDialog::setStripes(const StripeSpec& stripes, QColor underneath, int top)
+void TurnDialog::setStripes(const StripeSpec& stripes)
 {
     m_stripes = stripes;
-    m_underneath = underneath;
-    m_stripesTop = top;
 }
 
-void TurnDialog::setEdge(QColor colour)
+WindowTimer* TurnDialog::addTimer(const QString& name, int milliseconds, std::function<void()> tick,
+                                  WindowTimer::Repeat repeat)
 {
-    m_edge = colour;
-}
-
-QTimer* TurnDialog::startTicking(int milliseconds, std::function<void()> tick)
-{
-    auto* timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(scaled(milliseconds));
-    connect(timer, &QTimer::timeout, this, std::move(tick));
-    timer->start();
-    return timer;
-}
-
-void TurnDialog::beep()
-{
-    Q_EMIT beeped();
-    QApplication::beep();
+    return new WindowTimer(this, name, milliseconds, m_timeScale, std::move(tick), repeat);
 }
 
 void TurnDialog::setRejectHandler(std::function<void()> onReject)
@@ -57,7 +31,7 @@ void TurnDialog::setRejectHandler(std::function<void()> onReject)
 
 void TurnDialog::fixSizeTwips(int width, int height)
 {
-    setFixedSize(twips(width), twips(height));
+    setFixedSize(twips(QSize(width, height)));
 }
 
 // Placed before showing: a moved window keeps its place instead of being centred on its parent.
@@ -65,17 +39,7 @@ void TurnDialog::placeOnScreenTwips(int left, int top)
 {
     QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     const QPoint origin = where ? where->geometry().topLeft() : QPoint();
-    move(origin + QPoint(twips(left), twips(top)));
-}
-
-void TurnDialog::placeInScreenCentre()
-{
-    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where)
-        return;
-    QRect frame(QPoint(), size());
-    frame.moveCenter(where->geometry().center());
-    move(frame.topLeft());
+    move(origin + twips(QPoint(left, top)));
 }
 
 void TurnDialog::paintEvent(QPaintEvent* event)
@@ -85,12 +49,7 @@ void TurnDialog::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), m_underneath);
-    paintStripes(painter, rect().adjusted(0, m_stripesTop, 0, 0), *m_stripes);
-    if (m_edge.isValid()) {
-        painter.setPen(QPen(m_edge, 2));
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
+    paintStripes(painter, rect(), *m_stripes);
 }
 
 void TurnDialog::reject()

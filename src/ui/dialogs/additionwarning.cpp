@@ -34,9 +34,10 @@ QLabel* plainLabel(const QString& name, const QString& text, const QString& styl
 
 }  // namespace
 
-AdditionWarning::AdditionWarning(QWidget* parent, double timeScale)
+AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double timeScale)
     : TurnDialog(parent, timeScale,
                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_sound(sound)
     , m_imax(nullptr)
 {
     setObjectName(QStringLiteral("dicinf"));
@@ -85,8 +86,8 @@ AdditionWarning::AdditionWarning(QWidget* parent, double timeScale)
     layout->addWidget(cmdok, 0, Qt::AlignHCenter);
 
     setFixedSize(sizeHint().expandedTo(QSize(430, 0)));
-    placeInScreenCentre();
-    startTicking(BlinkInterval, [this] { blink(); });
+    centreOnScreen(this);
+    addTimer(QStringLiteral("Timer1"), BlinkInterval, [this] { blink(); });
 }
 
 // The picture goes and comes back; each return sounds the beep.
@@ -95,7 +96,7 @@ void AdditionWarning::blink()
     const bool comingBack = m_imax->isHidden();
     m_imax->setVisible(comingBack);
     if (comingBack)
-        beep();
+        m_sound.beep(Sound::UnknownWord);
 }
 
 }  // namespace tessimo

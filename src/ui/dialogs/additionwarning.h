@@ -2,6 +2,7 @@
 // however it is closed, the addition goes on.
 #pragma once
 
+#include "ui/common/soundservice.h"
 #include "ui/common/turndialog.h"
 
 class QLabel;
@@ -11,11 +12,12 @@ namespace tessimo {
 class AdditionWarning : public TurnDialog {
     Q_OBJECT
 public:
-    explicit AdditionWarning(QWidget* parent, double timeScale = 1.0);
+    AdditionWarning(QWidget* parent, SoundService& sound, double timeScale = 1.0);
 
 private:
     void blink();
 
+    SoundService& m_sound;
     QLabel* m_imax;
 };
 

@@ -17,8 +17,8 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent, const QString& text, dou
 {
     setObjectName(QStringLiteral("mesJoueur"));
     setWindowTitle(QString(24, QLatin1Char(' ')) + QStringLiteral("... Au suivant..."));
-    setFixedSize(twips(5400), twips(3600));
-    setStripes(twoBandStripes(8, 6), QColor(255, 0, 0));
+    fixSizeTwips(5400, 3600);
+    setStripes(stripesOver(QColor(255, 0, 0), twoBandStripes(8, 6)));
 
     // The composed text carries CR LF line ends; a player's name is shown as typed.
     auto* lbl0 = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
@@ -31,8 +31,8 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent, const QString& text, dou
     layout->setContentsMargins(14, 10, 14, 10);
     layout->addWidget(lbl0);
 
-    placeInScreenCentre();
-    startTicking(CloseAfter, [this] { accept(); });
+    centreOnScreen(this);
+    addTimer(QStringLiteral("Timer1"), CloseAfter, [this] { accept(); }, WindowTimer::Repeat::Once);
 }
 
 }  // namespace tessimo

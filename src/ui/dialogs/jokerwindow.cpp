@@ -21,18 +21,20 @@ const QSize PictureSize(104, 104);
 
 }  // namespace
 
-JokerWindow::JokerWindow(QWidget* parent, int animFrame, double timeScale)
+JokerWindow::JokerWindow(QWidget* parent, int animFrame, SoundService& sound, double timeScale)
     : TurnDialog(parent, timeScale, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_sound(sound)
     , m_animFrame(animFrame)
 {
     setObjectName(QStringLiteral("frmjok"));
-    setFixedSize(twips(5700), twips(2700));
+    fixSizeTwips(5700, 2700);
     placeOnScreenTwips(ScreenLeft, ScreenTop);
-    setStripes(oneBandStripes(greenToBlue, 1.0, false), QColor(0, 5, 251));
-    setEdge(QColor(16, 32, 74));
+    StripeSpec stripes = stripesOver(QColor(0, 5, 251), oneBandStripes(greenToBlue, 1.0, false));
+    stripes.edge = QColor(16, 32, 74);
+    setStripes(stripes);
     buildControls();
     showFrame();
-    startTicking(SweepInterval, [this] { nextFrame(); });
+    addTimer(QStringLiteral("Timer1"), SweepInterval, [this] { nextFrame(); });
 }
 
 void JokerWindow::buildControls()
@@ -118,7 +120,7 @@ void JokerWindow::acceptLetter(const QString& typed)
 {
     const auto letter = jokerLetterFromTyped(typed.toStdString());
     if (!letter) {
-        beep();
+        m_sound.beep(Sound::RefusedDrop);
         m_txt1->setFocus();
         m_txt1->selectAll();   // the next key replaces the refused character
         return;

@@ -4,6 +4,7 @@
 // with a beep and the window stays open.
 #pragma once
 
+#include "ui/common/soundservice.h"
 #include "ui/common/turndialog.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ class JokerWindow : public TurnDialog {
     Q_OBJECT
 public:
     // animFrame: the picture the sweep reached in the previous showing (0 the first time).
-    JokerWindow(QWidget* parent, int animFrame, double timeScale = 1.0);
+    JokerWindow(QWidget* parent, int animFrame, SoundService& sound, double timeScale = 1.0);
 
     char jokerLetter() const { return m_jokerLetter; }   // ' ' until a letter is accepted
     int animFrame() const { return m_animFrame; }
@@ -38,6 +39,7 @@ private:
     void nextFrame();
     void showFrame();
 
+    SoundService& m_sound;
     QLineEdit* m_txt1 = nullptr;
     QPushButton* m_cmd1 = nullptr;
     QLabel* m_ima = nullptr;

@@ -59,7 +59,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     setModal(false);
     setWindowTitle(QStringLiteral("QUE FAIRE ?"));
     setRejectHandler([this] { done(QDialog::Rejected); });
-    setStripes(twoBandStripes(6, 5), QColor(255, 0, 0));
+    setStripes(stripesOver(QColor(255, 0, 0), twoBandStripes(6, 5)));
 
     auto* label1 = new QLabel(QStringLiteral("CHOISSISSEZ VOTRE OPTION:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -94,10 +94,10 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     cmd3->setFocus();
     connect(cmd3, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(twips(4800), twips(3300));
-    placeInScreenCentre();
+    fixSizeTwips(4800, 3300);
+    centreOnScreen(this);
     // The game may end meanwhile by the menu or the result window: the dialog goes with it.
-    startTicking(GameWatchInterval, [this] {
+    addTimer(QStringLiteral("gameWatch"), GameWatchInterval, [this] {
         if (!m_game.running())
             reject();
     });

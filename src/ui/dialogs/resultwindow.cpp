@@ -65,7 +65,7 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
 {
     setObjectName(QStringLiteral("frmFin"));
     setWindowTitle(QString(25, QLatin1Char(' ')) + QStringLiteral("FIN DE LA PARTIE"));
-    setStripes(oneBandStripes(cyanToBlack, 2.0, false), QColor(28, 150, 160));
+    setStripes(stripesOver(QColor(28, 150, 160), oneBandStripes(cyanToBlack, 2.0, false)));
 
     auto* scores = new QGridLayout;
     scores->setHorizontalSpacing(12);
@@ -110,8 +110,8 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
     layout->addWidget(messageBox(message, this));
     layout->addLayout(buttons);
 
-    setFixedSize(twips(6600), twips(3900));
-    placeInScreenCentre();
+    fixSizeTwips(6600, 3900);
+    centreOnScreen(this);
 }
 
 void ResultWindow::finish(ResultAnswer answer)

@@ -22,7 +22,7 @@ SearchingWindow::SearchingWindow(QWidget* parent, double timeScale)
     setObjectName(QStringLiteral("frmcher"));
     setWindowTitle(QString(18, QLatin1Char(' ')) + QStringLiteral("...Recherche en cours..."));
     setFixedSize(320, 250);   // designed in pixels
-    setStripes(oneBandStripes(redToGreen, 1.0, false), QColor(251, 1, 0));
+    setStripes(stripesOver(QColor(251, 1, 0), oneBandStripes(redToGreen, 1.0, false)));
 
     m_img->setObjectName(QStringLiteral("img"));
     m_img->setFixedSize(PictureSize);
@@ -42,9 +42,9 @@ SearchingWindow::SearchingWindow(QWidget* parent, double timeScale)
     layout->addWidget(m_img, 0, Qt::AlignHCenter);
     layout->addWidget(label, 1);
 
-    placeInScreenCentre();
-    startTicking(FrameInterval, [this] { showNextFrame(); });
-    startTicking(CloseAfter, [this] { accept(); });
+    centreOnScreen(this);
+    addTimer(QStringLiteral("Timer1"), FrameInterval, [this] { showNextFrame(); });
+    addTimer(QStringLiteral("Timer2"), CloseAfter, [this] { accept(); }, WindowTimer::Repeat::Once);
 }
 
 void SearchingWindow::showNextFrame()

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "ui/dialogs/additionwarning.h"
 
@@ -56,22 +55,24 @@ QRect twipsRect(int left, int top, int width, int height)
 }  // namespace
 
 UnknownWordDialog::UnknownWordDialog(QWidget* parent, const QString& word,
-                                     std::function<void()> helpOpener, double timeScale)
+                                     std::function<void()> helpOpener, SoundService& sound,
+                                     double timeScale)
     : TurnDialog(parent, timeScale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_word(word)
     , m_helpOpener(std::move(helpOpener))
+    , m_sound(sound)
     , m_hopLeft(HopFirst)
 {
     setObjectName(QStringLiteral("messagefaux"));
     setWindowTitle(QStringLiteral("DICTIONNAIRE"));
     setRejectHandler([this] { refuse(); });   // Escape and any close request refuse
-    setFixedSize(twips(ClientWidth), twips(ClientHeight));
+    fixSizeTwips(ClientWidth, ClientHeight);
     placeOnScreenTwips(ScreenLeft, ScreenTop);
     // The template line runs at 30 twips, extended to the window's width.
-    setStripes(twoBandStripes(11, 6), QColor(0, 255, 0), twips(30));
+    setStripes(stripesOver(QColor(0, 255, 0), twoBandStripes(11, 6), 30));
     buildControls();
     showWord();
-    m_timer1 = startTicking(HopInterval, [this] { hopQuestionMark(); });
+    m_timer1 = addTimer(QStringLiteral("Timer1"), HopInterval, [this] { hopQuestionMark(); });
 }
 
 void UnknownWordDialog::buildControls()
@@ -145,7 +146,7 @@ void UnknownWordDialog::refuse()
 // The warning only informs: whichever way it closes, the word is added.
 void UnknownWordDialog::add()
 {
-    AdditionWarning warning(this, timeScale());
+    AdditionWarning warning(this, m_sound, timeScale());
     warning.exec();
     m_timer1->stop();
     m_answer = UnknownWordAnswer::Add;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game/playerdialogs.h"
+#include "ui/common/soundservice.h"
 #include "ui/common/turndialog.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ class UnknownWordDialog : public TurnDialog {
     Q_OBJECT
 public:
     UnknownWordDialog(QWidget* parent, const QString& word, std::function<void()> helpOpener,
-                      double timeScale = 1.0);
+                      SoundService& sound, double timeScale = 1.0);
 
     UnknownWordAnswer answer() const { return m_answer; }
 
@@ -33,10 +34,11 @@ private:
 
     QString m_word;
     std::function<void()> m_helpOpener;
+    SoundService& m_sound;
     UnknownWordAnswer m_answer = UnknownWordAnswer::Refuse;
     QLineEdit* m_txtmo = nullptr;
     QLabel* m_txt1 = nullptr;
-    QTimer* m_timer1 = nullptr;
+    WindowTimer* m_timer1 = nullptr;
     int m_hopLeft;   // twips
 };
 

@@ -22,8 +22,9 @@ QString fromUtf8(const std::string& text)
 
 }  // namespace
 
-WindowDialogs::WindowDialogs(QWidget* parent, double timeScale)
+WindowDialogs::WindowDialogs(QWidget* parent, SoundService& sound, double timeScale)
     : m_parent(parent)
+    , m_sound(sound)
     , m_timeScale(timeScale)
 {
 }
@@ -41,7 +42,7 @@ void WindowDialogs::showSearching()
 
 char WindowDialogs::askJokerLetter()
 {
-    JokerWindow window(m_parent, m_jokerFrame, m_timeScale);
+    JokerWindow window(m_parent, m_jokerFrame, m_sound, m_timeScale);
     window.exec();
     m_jokerFrame = window.animFrame();
     return window.jokerLetter();
@@ -49,7 +50,7 @@ char WindowDialogs::askJokerLetter()
 
 UnknownWordAnswer WindowDialogs::askUnknownWord(const std::string& word)
 {
-    UnknownWordDialog dialog(m_parent, fromUtf8(word), m_helpOpener, m_timeScale);
+    UnknownWordDialog dialog(m_parent, fromUtf8(word), m_helpOpener, m_sound, m_timeScale);
     dialog.exec();
     return dialog.answer();
 }

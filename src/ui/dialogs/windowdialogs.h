@@ -9,11 +9,15 @@
 class QWidget;
 
 namespace tessimo {
+class SoundService;
+}
+
+namespace tessimo {
 
 class WindowDialogs : public PlayerDialogs {
 public:
     // timeScale multiplies every timer of the windows (tests run them faster).
-    explicit WindowDialogs(QWidget* parent, double timeScale = 1.0);
+    WindowDialogs(QWidget* parent, SoundService& sound, double timeScale = 1.0);
 
     // What the unknown-word dialog's help button opens.
     void setHelpOpener(std::function<void()> opener);
@@ -28,6 +32,7 @@ public:
 
 private:
     QWidget* m_parent;
+    SoundService& m_sound;
     double m_timeScale;
     std::function<void()> m_helpOpener;
     int m_jokerFrame = 0;   // the joker sweep goes on where the last showing left it

@@ -4,12 +4,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 #include <array>
 
 #include "ui/help/helpviewer.h"
 #include "ui/common/look.h"
+#include "ui/common/windowtimer.h"
 
 namespace tessimo {
 
@@ -64,11 +64,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-HelpMenuWindow::HelpMenuWindow(const QString& folder, QWidget* parent)
+HelpMenuWindow::HelpMenuWindow(const QString& folder, QWidget* parent, double timeScale)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_folder(folder),
-      m_blinkTimer(new QTimer(this)),
-      m_stepTimer(new QTimer(this))
+      m_folder(folder)
 {
     setWindowTitle(QStringLiteral("       AIDE & INFOS"));
     setFixedSize(WindowSize);
@@ -77,24 +75,20 @@ HelpMenuWindow::HelpMenuWindow(const QString& folder, QWidget* parent)
     m_sentence->hide();
     m_questionMark->move(m_questionMark->x(), 0);
     m_helpTopic = 0;
-    m_blinkTimer->setObjectName(QStringLiteral("Timer1"));
-    m_stepTimer->setObjectName(QStringLiteral("Timer2"));
-    connect(m_blinkTimer, &QTimer::timeout, this, &HelpMenuWindow::toggleSentence);
-    connect(m_stepTimer, &QTimer::timeout, this, &HelpMenuWindow::stepQuestionMark);
-    m_blinkTimer->start(BlinkInterval);
-    m_stepTimer->start(StepInterval);
+    new WindowTimer(this, QStringLiteral("Timer1"), BlinkInterval, timeScale, [this] { toggleSentence(); });
+    new WindowTimer(this, QStringLiteral("Timer2"), StepInterval, timeScale, [this] { stepQuestionMark(); });
     centreOnScreen(this);
 }
 
-void HelpMenuWindow::openModal(const QString& folder, QWidget* parent)
+void HelpMenuWindow::openModal(const QString& folder, QWidget* parent, double timeScale)
 {
-    HelpMenuWindow window(folder, parent);
+    HelpMenuWindow window(folder, parent, timeScale);
     window.exec();
 }
 
-HelpMenuWindow* HelpMenuWindow::openModeless(const QString& folder, QWidget* parent)
+HelpMenuWindow* HelpMenuWindow::openModeless(const QString& folder, QWidget* parent, double timeScale)
 {
-    auto* window = new HelpMenuWindow(folder, parent);
+    auto* window = new HelpMenuWindow(folder, parent, timeScale);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
@@ -156,8 +150,7 @@ void HelpMenuWindow::buildDecoration()
 void HelpMenuWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), greenToBlue(250));
-    paintStripes(painter, rect(), oneBandStripes(greenToBlue, 1.0, false));
+    paintStripes(painter, rect(), stripesOver(greenToBlue(250), oneBandStripes(greenToBlue, 1.0, false)));
 }
 
 // The viewer is modal over this window; when it closes, another topic can be chosen.

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QLabel;
-class QTimer;
 
 namespace tessimo {
 
@@ -15,12 +14,14 @@ class HelpMenuWindow : public QDialog {
 
 public:
     // `folder` holds the help files: the program's own folder.
-    explicit HelpMenuWindow(const QString& folder, QWidget* parent = nullptr);
+    // timeScale multiplies its timers (tests run them faster).
+    explicit HelpMenuWindow(const QString& folder, QWidget* parent = nullptr, double timeScale = 1.0);
 
     // From the menu's "Aide" (F1) and the unknown-word dialog: waits until the window closes.
-    static void openModal(const QString& folder, QWidget* parent);
+    static void openModal(const QString& folder, QWidget* parent, double timeScale = 1.0);
     // From the options window's "Aide": returns at once; the window deletes itself on closing.
-    static HelpMenuWindow* openModeless(const QString& folder, QWidget* parent);
+    static HelpMenuWindow* openModeless(const QString& folder, QWidget* parent,
+                                        double timeScale = 1.0);
 
     // 0 until a topic is chosen, then the last topic shown (1, 2 or 3).
     int helpTopic() const { return m_helpTopic; }
@@ -39,8 +40,6 @@ private:
     int m_helpTopic = 0;
     QLabel* m_questionMark = nullptr;   // lblk
     QLabel* m_sentence = nullptr;       // lblz
-    QTimer* m_blinkTimer;               // Timer1
-    QTimer* m_stepTimer;                // Timer2
 };
 
 }  // namespace tessimo

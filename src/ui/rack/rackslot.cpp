@@ -29,11 +29,10 @@ void RackSlot::setContent(char tag, bool showsEmptyPicture)
 void RackSlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QSize size = (QSizeF(this->size()) * devicePixelRatioF()).toSize();
     const int position = m_tag == '.' ? (m_showsEmptyPicture ? EmptySlotPicture : 0)
                                       : letterImageIndex(std::string_view(&m_tag, 1));
     if (position != 0)
-        painter.drawPixmap(rect(), tilePixmap(position, size));
+        painter.drawPixmap(rect(), tilePixmap(position, size()));
     painter.setPen(QColor(20, 20, 40));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -43,7 +43,7 @@ constexpr int LeftTwips = 10675;
 constexpr int SlotTwips = 500;
 constexpr int SlotLeftTwips = 60;
 constexpr int SlotTopTwips = 1200;
-constexpr int ClientHeight = 128;   // pixels; the second rack's frame starts below this one
+constexpr int ClientHeightTwips = 1920;   // the second rack's frame starts below this one
 
 const char* const BoxStyle =
     "background: white; border: 2px inset rgb(200, 200, 200); padding: 0 4px;";
@@ -68,7 +68,7 @@ RackWindow::RackWindow(Game& game, int player, QWidget* parent)
     const RackLook& look = Looks.at(static_cast<std::size_t>(player));
     setObjectName(player == 0 ? QStringLiteral("Joueur") : QStringLiteral("Joueur1"));
     setWindowTitle(text(look.designedCaption));
-    setFixedSize(twips(look.lineWidthTwips), ClientHeight);
+    setFixedSize(twips(QSize(look.lineWidthTwips, ClientHeightTwips)));
     if (look.customPointer)
         setCursor(pointerCursor(QStringLiteral("rack")));
     buildControls();
@@ -201,9 +201,7 @@ bool RackWindow::eventFilter(QObject* watched, QEvent* event)
 void RackWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    StripeSpec stripes = twoBandStripes(5, 3);
-    paintStripes(painter, rect(), stripes);
+    paintStripes(painter, rect(), stripesOver(Qt::black, twoBandStripes(5, 3)));
 }
 
 }  // namespace tessimo

@@ -11,14 +11,17 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "ui/common/soundservice.h"
 #include "ui/shell/quitrefusalwindow.h"
 #include "ui/shell/titlewindow.h"
 
 namespace tessimo {
 
-MainWindow::MainWindow(const QString& programFolder, double timeScale, QWidget* parent)
+MainWindow::MainWindow(const QString& programFolder, SoundService& sound, double timeScale,
+                       QWidget* parent)
     : QMainWindow(parent),
       m_folder(programFolder),
+      m_sound(sound),
       m_timeScale(timeScale),
       m_area(new QMdiArea(this)),
       m_exit([] { QCoreApplication::exit(0); })
@@ -114,7 +117,7 @@ void MainWindow::launchDictionaryEditor()
                               .arg(QDir::toNativeSeparators(program)));
         return;
     }
-    QApplication::beep();
+    m_sound.beep();
 }
 
 void MainWindow::showEditorProblem(const QString& text)

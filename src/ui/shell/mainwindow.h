@@ -11,6 +11,8 @@ class QMdiArea;
 
 namespace tessimo {
 
+class SoundService;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,8 +20,8 @@ public:
     static QString editorProgramName();   // "Vocatrix", or "Vocatrix.exe" on Windows
 
     // programFolder holds the dictionary editor; timeScale shortens the title window in tests.
-    explicit MainWindow(const QString& programFolder, double timeScale = 1.0,
-                        QWidget* parent = nullptr);
+    MainWindow(const QString& programFolder, SoundService& sound, double timeScale = 1.0,
+               QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -47,6 +49,7 @@ private:
     void showEditorProblem(const QString& text);
 
     QString m_folder;
+    SoundService& m_sound;
     double m_timeScale;
     QMdiArea* m_area;
     QAction* m_newGame = nullptr;

@@ -7,9 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include "ui/common/scaledinterval.h"
 #include "ui/common/look.h"
+#include "ui/common/windowtimer.h"
 #include "core/game/game.h"
 
 namespace tessimo {
@@ -22,22 +21,14 @@ constexpr int PictureCount = 25;
 constexpr int LetterCount = 26;   // "A" to "Z": the joker and the empty slot never show
 constexpr int StripeTopTwips = 30;
 constexpr int StripeStepTwips = 13;
-const QSize PictureSize(112, 112);
-const QSize LetterSize(64, 64);
+const QSize PictureSizeTwips(1680, 1680);
+const QSize LetterSizeTwips(960, 960);
 
 const char* const TextStyle = "color: rgb(255, 255, 192); background: transparent;";
 
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QTimer* runningTimer(QObject* owner, int ms, double timeScale)
-{
-    auto* timer = new QTimer(owner);
-    timer->setInterval(scaledInterval(ms, timeScale));
-    timer->start();
-    return timer;
 }
 
 // The next frame of an animation running 1..count, then 1 again.
@@ -54,8 +45,8 @@ OptionsWindow::OptionsWindow(OptionsAnimation& animation, double timeScale, QWid
     setObjectName(QStringLiteral("demar"));
     setWindowTitle(QString(27, QLatin1Char(' ')) + QStringLiteral("OPTIONS DU JEU"));
     buildControls();
-    connect(runningTimer(this, PictureMs, timeScale), &QTimer::timeout, this, &OptionsWindow::nextPicture);
-    connect(runningTimer(this, LetterMs, timeScale), &QTimer::timeout, this, &OptionsWindow::nextLetter);
+    new WindowTimer(this, QStringLiteral("Timer1"), PictureMs, timeScale, [this] { nextPicture(); });
+    new WindowTimer(this, QStringLiteral("Timer2"), LetterMs, timeScale, [this] { nextLetter(); });
     showFrames();
 }
 
@@ -67,22 +58,22 @@ void OptionsWindow::buildControls()
     m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_picture->setLineWidth(2);
     m_picture->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192); background: rgb(0, 60, 30);"));
-    m_picture->setGeometry(20, 16, PictureSize.width() + 4, PictureSize.height() + 4);
+    m_picture->setGeometry(twips(QRect(QPoint(300, 240), PictureSizeTwips + QSize(60, 60))));
     m_picture->setAlignment(Qt::AlignCenter);
 
     m_letter = new QLabel(this);
     m_letter->setObjectName(QStringLiteral("iml"));
     m_letter->setToolTip(text("ça, ce sont des lettres qui défilent."));
-    m_letter->setGeometry(300, 40, LetterSize.width(), LetterSize.height());
+    m_letter->setGeometry(twips(QRect(QPoint(4500, 600), LetterSizeTwips)));
 
     m_one = new QRadioButton(QStringLiteral(" 1 Joueur."), this);
     m_one->setObjectName(QStringLiteral("Opt0"));
     m_one->setToolTip(text("Jouez seul(e), vous êtes sûr(e) de gagner."));
-    m_one->setGeometry(160, 34, 128, 26);
+    m_one->setGeometry(twips(QRect(2400, 510, 1920, 390)));
     m_two = new QRadioButton(QStringLiteral(" 2 Joueurs."), this);
     m_two->setObjectName(QStringLiteral("Opt2"));
     m_two->setToolTip(text("Jouez à deux, c'est bien mieux."));
-    m_two->setGeometry(160, 76, 128, 26);
+    m_two->setGeometry(twips(QRect(2400, 1140, 1920, 390)));
     for (QRadioButton* option : {m_one, m_two}) {
         QPalette pale = option->palette();
         pale.setColor(QPalette::WindowText, QColor(255, 255, 192));
@@ -97,20 +88,20 @@ void OptionsWindow::buildControls()
     connect(m_one, &QRadioButton::clicked, this, [this] { choose(1); });
     connect(m_two, &QRadioButton::clicked, this, [this] { choose(2); });
 
-    addLabel(text("Nom du joueur N° 1:"), QRect(24, 160, 340, 20));
+    addLabel(text("Nom du joueur N° 1:"), QRect(360, 2400, 5100, 300));
     m_name1 = addNameBox(QStringLiteral("txt1"), QStringLiteral("Joueur1"),
-                         text("Là,joueur1, tu écrit ton prénom."), 182);
-    addLabel(text("Nom du joueur N° 2:"), QRect(24, 232, 340, 20));
+                         text("Là,joueur1, tu écrit ton prénom."), 2730);
+    addLabel(text("Nom du joueur N° 2:"), QRect(360, 3480, 5100, 300));
     m_name2 = addNameBox(QStringLiteral("txt2"), QStringLiteral("Joueur2"),
-                         text("Là,joueur2, tu écrit ton prénom."), 254);
+                         text("Là,joueur2, tu écrit ton prénom."), 3810);
 
     m_ok = addButton(QStringLiteral("cmdok"), QStringLiteral("Valider"),
-                     text("Validation & lancement du jeu."), 24);
+                     text("Validation & lancement du jeu."), 360);
     m_ok->setDefault(true);
     m_help = addButton(QStringLiteral("cmdaid"), QStringLiteral("Aide"),
-                       text("Comment on fait...?"), 140);
+                       text("Comment on fait...?"), 2100);
     m_cancel = addButton(QStringLiteral("cmdx"), QStringLiteral("Annuler"),
-                         text("Oh, pis non, j'ai pas envie, na!"), 256);
+                         text("Oh, pis non, j'ai pas envie, na!"), 3840);
     connect(m_ok, &QPushButton::clicked, this, &OptionsWindow::validate);
     connect(m_help, &QPushButton::clicked, this, &OptionsWindow::helpRequested);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -132,7 +123,7 @@ QLabel* OptionsWindow::addLabel(const QString& caption, const QRect& geometry)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(geometry);
+    label->setGeometry(twips(geometry));
     return label;
 }
 
@@ -142,7 +133,7 @@ QLineEdit* OptionsWindow::addNameBox(const QString& name, const QString& initial
     auto* box = new QLineEdit(initial, this);
     box->setObjectName(name);
     box->setToolTip(toolTip);
-    box->setGeometry(24, top, 346, 26);
+    box->setGeometry(twips(QRect(360, top, 5190, 390)));
     box->installEventFilter(this);
     return box;
 }
@@ -153,14 +144,14 @@ QPushButton* OptionsWindow::addButton(const QString& name, const QString& captio
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setGeometry(left, 330, 108, 34);
+    button->setGeometry(twips(QRect(left, 4950, 1620, 510)));
     return button;
 }
 
 void OptionsWindow::hideEvent(QHideEvent* event)
 {
     // The animations run while the window is open, from the frame where they stopped.
-    for (QTimer* timer : findChildren<QTimer*>())
+    for (WindowTimer* timer : findChildren<WindowTimer*>(Qt::FindDirectChildrenOnly))
         timer->stop();
     QWidget::hideEvent(event);
 }
@@ -168,7 +159,7 @@ void OptionsWindow::hideEvent(QHideEvent* event)
 void OptionsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    for (QTimer* timer : findChildren<QTimer*>())
+    for (WindowTimer* timer : findChildren<WindowTimer*>(Qt::FindDirectChildrenOnly))
         timer->start();
     // The window opens with " 1 Joueur." chosen and the first name box ready.
     if (m_playerCount == 0) {
@@ -231,17 +222,17 @@ void OptionsWindow::showFrames()
     if (m_animation.pictureFrame > 0)
         m_picture->setPixmap(picture(QStringLiteral("options-%1").arg(m_animation.pictureFrame, 2, 10,
                                                                       QLatin1Char('0')),
-                                     PictureSize));
+                                     twips(PictureSizeTwips)));
     if (m_animation.letterFrame > 0)
-        m_letter->setPixmap(tilePixmap(m_animation.letterFrame, LetterSize));
+        m_letter->setPixmap(tilePixmap(m_animation.letterFrame, twips(LetterSizeTwips)));
 }
 
 void OptionsWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 128, 0));
-    const QRect area(0, twips(StripeTopTwips), width(), height());
-    paintStripes(painter, area, twoBandStripes(StripeStepTwips, StripeStepTwips));
+    paintStripes(painter, rect(),
+                 stripesOver(QColor(0, 128, 0), twoBandStripes(StripeStepTwips, StripeStepTwips),
+                             StripeTopTwips));
 }
 
 }  // namespace tessimo

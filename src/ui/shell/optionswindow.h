@@ -50,6 +50,7 @@ protected:
 
 private:
     void buildControls();
+    // Positions and sizes in twips, like the whole window.
     QLabel* addLabel(const QString& text, const QRect& geometry);
     QLineEdit* addNameBox(const QString& name, const QString& text, const QString& toolTip, int top);
     QPushButton* addButton(const QString& name, const QString& text, const QString& toolTip, int left);

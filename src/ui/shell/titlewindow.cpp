@@ -2,10 +2,10 @@
 #include "ui/shell/titlewindow.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/common/look.h"
+#include "ui/common/windowtimer.h"
 
 namespace tessimo {
 
@@ -19,7 +19,7 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmxx"));
-    setFixedSize(twips(WidthTwips), twips(HeightTwips));
+    setFixedSize(twips(QSize(WidthTwips, HeightTwips)));
     setStyleSheet(QStringLiteral("QDialog#frmxx { background: black; }"));
 
     auto* label = new QLabel(QStringLiteral("TESSIMO"), this);
@@ -33,12 +33,8 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
 
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QStringLiteral("Timer1"));
-    timer->setSingleShot(true);
-    timer->setInterval(static_cast<int>(ShowMilliseconds * timeScale));
-    connect(timer, &QTimer::timeout, this, &QDialog::accept);
-    timer->start();
+    new WindowTimer(this, QStringLiteral("Timer1"), ShowMilliseconds, timeScale, [this] { accept(); },
+                    WindowTimer::Repeat::Once);
 }
 
 void TitleWindow::showEvent(QShowEvent* event)

@@ -124,13 +124,18 @@ QColor cyanToBlack(int i) { return clampedRgb(32, 255 - i, 255 - i); }
 
 StripeSpec twoBandStripes(double firstStep, double secondStep, bool stepInTwips)
 {
-    return StripeSpec{{{1, 250, firstStep, greenToBlue}, {251, 510, secondStep, blueToRed}},
-                      stepInTwips};
+    StripeSpec spec;
+    spec.bands = {{1, 250, firstStep, greenToBlue}, {251, 510, secondStep, blueToRed}};
+    spec.stepInTwips = stepInTwips;
+    return spec;
 }
 
 StripeSpec oneBandStripes(QColor (*colour)(int i), double step, bool stepInTwips)
 {
-    return StripeSpec{{{1, 250, step, colour}}, stepInTwips};
+    StripeSpec spec;
+    spec.bands = {{1, 250, step, colour}};
+    spec.stepInTwips = stepInTwips;
+    return spec;
 }
 
 StripeSpec stripesOver(QColor underneath, StripeSpec spec, int topTwips)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <random>
 
 #include "core/words/wordfileeditor.h"
 #include "support/wordfolder.h"
@@ -168,9 +173,14 @@ TEST(WordFileEditor, RemovalFromAMissingOrUnreadableFileSaysSo)
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.reason, "Impossible de retirer des mots de dico4.dbf : le fichier est introuvable.");
     fs::create_directory(editor.files().fileFor(5));
-    const RemoveResult unreadable = editor.remove(5, {"TABLE"});
-    EXPECT_FALSE(unreadable.ok);
-    EXPECT_NE(unreadable.reason.find("ne peut pas être lu"), std::string::npos);
+    ASSERT_EQ(::mkfifo(editor.files().fileFor(6).c_str(), 0644), 0);
+    for (std::size_t length : {5, 6}) {
+        const RemoveResult refused = editor.remove(length, {"TABLES"});
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.reason, "Impossible de retirer des mots de dico" + std::to_string(length)
+                                      + ".dbf : ce n'est pas un fichier ordinaire.");
+    }
+    EXPECT_EQ(editor.load(6).state, WordFileState::Unreadable) << "a pipe is not waited on";
 }
 
 TEST(WordFileEditor, ReadOnlyFileOffersNoRemovalAndStaysAsItWas)
@@ -188,4 +198,115 @@ TEST(WordFileEditor, ReadOnlyFileOffersNoRemovalAndStaysAsItWas)
     EXPECT_NE(result.reason.find("protégé en écriture"), std::string::npos) << result.reason;
     EXPECT_EQ(readFile(file), "ABRI\r\nCHAT\r\n");
     EXPECT_FALSE(editor.add("ZOUK").ok);
+}
+
+// The rewrite changes the words and nothing else of the file: not the link that leads to it,
+// not its owner, not its mode.
+TEST(WordFileEditor, RemovalRewritesALinksTargetAndKeepsOwnerAndMode)
+{
+    WordFolder folder;
+    const WordFileEditor editor(folder.path());
+    const fs::path shared = folder.path() / "shared" / "mots4.txt";
+    fs::create_directories(shared.parent_path());
+    writeFile(shared, "ABRI\r\nCHAT\r\n");
+    fs::create_symlink(shared, editor.files().fileFor(4));
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const passwd* nobody = ::getpwnam("nobody");
+    const bool root = ::geteuid() == 0 && nobody;
+    if (root)
+        ASSERT_EQ(::chown(shared.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    const RemoveResult result = editor.remove(4, {"CHAT"});
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_TRUE(fs::is_symlink(editor.files().fileFor(4))) << "the link stays a link";
+    EXPECT_EQ(readFile(shared), "ABRI\r\n");
+    EXPECT_EQ(fs::status(shared).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    struct stat info {};
+    ASSERT_EQ(::stat(shared.c_str(), &info), 0);
+    if (root)
+        EXPECT_EQ(info.st_uid, nobody->pw_uid);
+    EXPECT_TRUE(editor.files().append("ZOUK").ok);
+    EXPECT_EQ(readFile(shared), "ABRI\r\nZOUK\r\n") << "later additions reach the shared file";
+    EXPECT_EQ(filesIn(shared.parent_path()), (Strings{"mots4.txt"})) << "no temporary file left";
+}
+
+// A user who may write the file but not give a copy its owner is refused, and nothing changes.
+TEST(WordFileEditor, RemovalByAnotherUserIsRefusedWhenTheOwnerCannotBeKept)
+{
+    WordFolder folder;
+    const WordFileEditor editor(folder.path());
+    const fs::path file = editor.files().fileFor(4);
+    writeFile(file, "ABRI\r\nCHAT\r\n");
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read
+                              | fs::perms::others_write);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user";
+    const NotRoot other;
+    if (!other.whyNot().empty())
+        GTEST_SKIP() << other.whyNot();
+    const RemoveResult result = editor.remove(4, {"CHAT"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "Impossible de retirer des mots de dico4.dbf : le fichier appartient à"
+                             " un autre utilisateur : seul lui peut en retirer des mots.");
+    EXPECT_EQ(readFile(file), "ABRI\r\nCHAT\r\n");
+    EXPECT_EQ(filesIn(folder.path()), (Strings{"dico4.dbf"}));
+}
+
+TEST(WordFileEditor, RemovalFromAFileWithSeveralNamesIsRefused)
+{
+    WordFolder folder;
+    const WordFileEditor editor(folder.path());
+    writeFile(editor.files().fileFor(4), "ABRI\r\nCHAT\r\n");
+    fs::create_hard_link(editor.files().fileFor(4), folder.path() / "copie.txt");
+    const RemoveResult result = editor.remove(4, {"CHAT"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.reason.find("plusieurs noms"), std::string::npos) << result.reason;
+    EXPECT_EQ(readFile(folder.path() / "copie.txt"), "ABRI\r\nCHAT\r\n");
+}
+
+// Random files full of quotes, commas and line breaks: after a removal, the file reads as before
+// without the removed word, entry for entry.
+TEST(WordFileEditor, RemovalChangesTheReadingByTheRemovedWordOnly)
+{
+    std::mt19937 random(20261213);
+    const std::string_view pieces[] = {"AB", "BA", "\"", ",", " ", "\r\n", "\n", "\r", "\"AB\""};
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> count(0, 24);
+    WordFolder folder;
+    const WordFileEditor editor(folder.path());
+    int removals = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string before = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
+        for (int i = count(random); i > 0; --i)
+            before += pieces[piece(random)];
+        writeFile(editor.files().fileFor(2), before);
+        const RemoveResult result = editor.remove(2, {"AB"});
+        ASSERT_TRUE(result.ok) << result.reason;
+        Strings expected;
+        for (std::size_t pos = 0; pos < before.size();) {
+            const WordEntry entry = readWordEntry(before, pos);
+            expected.emplace_back(entry.text);
+            pos = entry.next;
+        }
+        const std::string after = readFile(editor.files().fileFor(2));
+        Strings entries;
+        for (std::size_t pos = 0; pos < after.size();) {
+            const WordEntry entry = readWordEntry(after, pos);
+            entries.emplace_back(entry.text);
+            pos = entry.next;
+        }
+        removals += !result.removed.empty();
+        // Every entry kept in order; only entries "AB" may be missing.
+        auto kept = entries.begin();
+        for (const std::string& entry : expected) {
+            if (kept != entries.end() && *kept == entry)
+                ++kept;
+            else
+                ASSERT_EQ(entry, "AB") << "before \"" << before << "\"";
+        }
+        ASSERT_EQ(kept, entries.end()) << "before \"" << before << "\"";
+    }
+    EXPECT_GT(removals, 50);
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -47,8 +50,12 @@ TEST(WordFileEntries, ReadsEntriesByTheLineCommaAndQuoteRules)
         {"quoted entry keeps commas", "\"A,B\",CD\r\n", {"A,B", "CD"}},
         {"quoted entry keeps blanks", "\" AB \"\r\n", {" AB "}},
         {"rest of a quoted field skipped", "\"AB\"xyz,CD\r\n", {"AB", "CD"}},
-        {"quoted entry runs over lines", "\"AB\r\nCD\"\r\nEF", {"AB\r\nCD", "EF"}},
-        {"unclosed quote runs to the end", "\"AB\r\nCD\r\n", {"AB\r\nCD\r\n"}},
+        {"quote not closed on its line ends there", "\"AB\r\nCD\"\r\nEF", {"AB", "CD\"", "EF"}},
+        {"unclosed quote keeps its blanks", "\" AB \nCD", {" AB ", "CD"}},
+        {"unclosed quote on the last line", "CD\r\n\"AB\r", {"CD", "AB"}},
+        {"byte-order mark skipped", "\xEF\xBB\xBF" "AB\r\nCD", {"AB", "CD"}},
+        {"byte-order mark then a quote", "\xEF\xBB\xBF\"AB\"\r\n", {"AB"}},
+        {"byte-order mark only at the start", "AB\r\n\xEF\xBB\xBF" "CD", {"AB", "\xEF\xBB\xBF" "CD"}},
         {"quote inside an entry is a letter", "A\"B\",C", {"A\"B\"", "C"}},
         {"lone CR stays in the entry", "AB\rCD\r\n", {"AB\rCD"}},
         {"CR before a comma stays", "AB\r,CD", {"AB\r", "CD"}},
@@ -76,8 +83,12 @@ TEST(WordFileEntries, FindsOnlyWholeEqualEntries)
         {"quoted", "POMME\r\n\"MAISON\"\r\n", true},
         {"quoted with a tail", "\"MAISON\" tail\r\n", true},
         {"quoted longer entry", "\"MAISONS\"\r\n\"AMAISON\"", false},
-        {"swallowed by an unclosed quote", "\"POMME\r\nMAISON\r\n", false},
-        {"after a closed quote", "\"POMME\r\nX\"\r\nMAISON\r\n", true},
+        {"after an unclosed quote", "\"POMME\r\nMAISON\r\n", true},
+        {"after a quote closed on a later line", "\"POMME\r\nX\"\r\nMAISON\r\n", true},
+        {"unclosed quote on its own line", "POMME\r\n\"MAISON\r\n", true},
+        {"first line after a byte-order mark", "\xEF\xBB\xBFMAISON\r\nPOMME\r\n", true},
+        {"byte-order mark and blanks", "\xEF\xBB\xBF  MAISON\r\n", true},
+        {"byte-order mark twice", "\xEF\xBB\xBF\xEF\xBB\xBFMAISON\r\n", false},
         {"glued to a quote", "MAISON\"\r\n", false},
         {"inside a quoted field", "\"A MAISON B\"\r\n", false},
         {"lone CR after it", "MAISON\rX\r\n", false},
@@ -105,6 +116,8 @@ TEST(WordFileEntries, QuickSearchAgreesWithReadingEveryEntry)
         std::string content(length(random), ' ');
         for (char& c : content)
             c = alphabet[letter(random)];
+        if (round % 4 == 0)
+            content.insert(0, "\xEF\xBB\xBF");
         for (std::string_view word : words) {
             const bool expected = containsByReading(content, word);
             ASSERT_EQ(containsEntry(content, word), expected)
@@ -229,12 +242,69 @@ TEST(WordFiles, FailedAppendSaysWhyAndWritesNothing)
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.reason.find("un dossier porte le nom"), std::string::npos);
     }
-    if (fs::exists("/dev/full")) {
-        SCOPED_TRACE("a full disk");
-        fs::create_symlink("/dev/full", files.fileFor(6));
-        const AppendResult result = files.append("MAISON");
+}
+
+// What lies at a word file's path may be no list of words at all: nothing blocks, nothing is
+// read whole, the word is unknown and its addition fails with the reason.
+TEST(WordFiles, OnlyRegularFilesOfAtMost64MegabytesAreReadOrAppendedTo)
+{
+    struct Case { const char* name; std::function<void(const fs::path&)> make; const char* reason; };
+    const auto linkTo = [](const char* device) {
+        return [device](const fs::path& file) { fs::create_symlink(device, file); };
+    };
+    const auto sparse = [](std::uintmax_t size) {
+        return [size](const fs::path& file) { writeFile(file, "CHAT\r\n"); fs::resize_file(file, size); };
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+         "ce n'est pas un fichier ordinaire"},
+        {"a link to /dev/zero", linkTo("/dev/zero"), "ce n'est pas un fichier ordinaire"},
+        {"a link to /dev/urandom", linkTo("/dev/urandom"), "ce n'est pas un fichier ordinaire"},
+        {"a link to /dev/full", linkTo("/dev/full"), "ce n'est pas un fichier ordinaire"},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         "un dossier porte le nom de ce fichier"},
+        {"a sparse file of 20 GB", sparse(20ull << 30), "le fichier dépasse 64 Mo"},
+        {"one byte over 64 MB", sparse(MaxWordFileBytes + 1), "le fichier dépasse 64 Mo"},
+        {"a word would take it over 64 MB", sparse(MaxWordFileBytes - 3), "le fichier est trop grand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordFolder folder;
+        const WordFiles files(folder.path());
+        const fs::path file = files.fileFor(4);
+        c.make(file);
+        const bool regular = fs::is_regular_file(file);
+        const auto size = regular ? fs::file_size(file) : 0;
+        EXPECT_EQ(files.contains("CHAT"), size > 0 && size <= MaxWordFileBytes);
+        const AppendResult result = files.append("ZOUK");
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.reason.find("le disque est plein"), std::string::npos) << result.reason;
+        EXPECT_EQ(result.reason, std::string("Impossible d'ajouter « ZOUK » à dico4.dbf : ") + c.reason + ".");
+        if (regular)
+            EXPECT_EQ(fs::file_size(file), size) << "nothing written";
+    }
+}
+
+// A word file another program saved oddly: the added word must be found afterwards.
+TEST(WordFiles, AnAddedWordIsFoundAfterAnUnclosedQuoteOrAByteOrderMark)
+{
+    struct Case { const char* name; std::string_view before; };
+    const Case cases[] = {
+        {"unclosed quote on the last line", "CHAT\r\n\"LOUP\r\n"},
+        {"unclosed quote without a line break", "CHAT\r\n\"LOUP"},
+        {"byte-order mark", "\xEF\xBB\xBFZOUK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordFolder folder;
+        const WordFiles files(folder.path());
+        writeFile(files.fileFor(4), c.before);
+        EXPECT_EQ(files.contains("ZOUK"), std::string_view(c.before).ends_with("ZOUK"));
+        if (!files.contains("ZOUK"))
+            EXPECT_TRUE(files.append("ZOUK").ok);
+        EXPECT_TRUE(files.contains("ZOUK"));
+        EXPECT_TRUE(files.append("TIGR").ok);
+        EXPECT_TRUE(files.contains("TIGR"));
+        EXPECT_TRUE(readFile(files.fileFor(4)).starts_with(c.before)) << "the old bytes stay";
     }
 }
 

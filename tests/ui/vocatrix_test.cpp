@@ -1,4 +1,6 @@
 // Vocatrix driven like a player: search, add, filter, remove with its confirmation.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -68,11 +70,17 @@ private Q_SLOTS:
     void countsTheWordsOfEachFileAndNamesBadOnes()
     {
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("dico7.dbf")));   // cannot be read
+        // A named pipe must neither block the window's start nor be read.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("dico8.dbf")).constData(), 0644), 0);
         ScriptedVocatrix window(m_folder->path());
         QCOMPARE(window.lengthRowText(4), QStringLiteral("4 lettres : 3 mots, 2 lignes à revoir"));
         QCOMPARE(window.lengthRowText(7), QStringLiteral("7 lettres : fichier illisible"));
         QCOMPARE(window.lengthRowText(5), QStringLiteral("5 lettres : fichier introuvable"));
         QCOMPARE(window.lengthRowText(6), QStringLiteral("6 lettres : fichier vide"));
+        QCOMPARE(window.lengthRowText(8), QStringLiteral("8 lettres : fichier illisible"));
+        window.showLength(8);
+        QCOMPARE(window.fileStateText(),
+                 QStringLiteral("dico8.dbf ne peut pas être lu : ce n'est pas un fichier ordinaire."));
         window.showLength(5);
         QCOMPARE(window.fileStateText(),
                  QStringLiteral("dico5.dbf est introuvable dans le dossier du jeu : le premier mot de 5 "

@@ -244,6 +244,7 @@ void VocatrixWindow::refreshLength(std::size_t length, bool showIt)
     file.words = view.wordCount;
     file.otherLines = view.lines.size() - view.wordCount;
     file.writable = view.writable;
+    file.problem = view.problem;
     std::error_code error;
     const auto path = m_editor.files().fileFor(length);
     file.size = std::filesystem::file_size(path, error);
@@ -309,7 +310,11 @@ void VocatrixWindow::showLength(std::size_t length)
                                "lettres ajouté le créera.").arg(name).arg(length);
         break;
     case WordFileState::Unreadable:
-        state = QStringLiteral("%1 ne peut pas être lu : vérifiez ses droits d'accès.").arg(name);
+        // A pipe, a device or a huge file says what it is; any other failure is about rights.
+        state = file.problem == "le fichier ne peut pas être lu" || file.problem.empty()
+                    ? QStringLiteral("%1 ne peut pas être lu : vérifiez ses droits d'accès.").arg(name)
+                    : QStringLiteral("%1 ne peut pas être lu : %2.")
+                          .arg(name, QString::fromStdString(file.problem));
         break;
     case WordFileState::Read:
         state = file.words + file.otherLines == 0

@@ -52,6 +52,7 @@ private:
         std::size_t words = 0;
         std::size_t otherLines = 0;
         bool writable = false;
+        std::string problem;   // why an unreadable file could not be read
         std::uintmax_t size = 0;
         std::filesystem::file_time_type stamp{};
     };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <set>
 
 #include "core/words/letterfolding.h"
@@ -14,8 +13,6 @@ namespace tessimo {
 namespace {
 
 using WordSet = std::set<std::string, std::less<>>;
-
-constexpr int rewriteAttempts = 5;
 
 // Where each line starts; a line runs to just after its LF, the last one to the end.
 std::vector<std::size_t> lineStarts(std::string_view content)
@@ -85,29 +82,25 @@ std::string withoutLinesOf(std::string_view content, const WordSet& words)
 
 std::string fileName(const std::filesystem::path& path) { return path.filename().string(); }
 
-std::filesystem::path temporaryBeside(const std::filesystem::path& path)
+// True when after reads as before without some entries that are words to remove: the same
+// entries in the same order, none changed, none added.
+bool readsAsBeforeWithout(std::string_view before, std::string_view after, const WordSet& words)
 {
-    std::random_device random;
-    auto name = "." + fileName(path) + ".vocatrix-" + std::to_string(random()) + ".tmp";
-    return path.parent_path() / name;
-}
-
-// Writes text to a new file; an errno when that fails.
-std::optional<int> writeNewFile(const std::filesystem::path& path, std::string_view text)
-{
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file)
-        return errno ? errno : EIO;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size()
-                   && std::fflush(file) == 0;
-    const int error = errno;
-    written = std::fclose(file) == 0 && written;
-    if (written)
-        return std::nullopt;
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return error ? error : EIO;
+    std::size_t at = 0;
+    for (std::size_t pos = 0; pos < before.size();) {
+        const WordEntry entry = readWordEntry(before, pos);
+        pos = entry.next;
+        if (at < after.size()) {
+            const WordEntry kept = readWordEntry(after, at);
+            if (kept.text == entry.text) {
+                at = kept.next;
+                continue;
+            }
+        }
+        if (!words.count(entry.text))
+            return false;
+    }
+    return at == after.size();
 }
 
 RemoveResult failure(const std::filesystem::path& path, const std::string& why)
@@ -142,10 +135,12 @@ WordFileView WordFileEditor::load(std::size_t length) const
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return view;
-    const auto content = readWholeFile(path);
-    view.state = content ? WordFileState::Read : WordFileState::Unreadable;
-    if (!content)
+    FileRead read = readWordFile(path);
+    view.state = read.content ? WordFileState::Read : WordFileState::Unreadable;
+    view.problem = std::move(read.problem);
+    if (!read.content)
         return view;
+    const auto& content = read.content;
     const auto starts = lineStarts(*content);
     for (std::size_t line = 0; line < starts.size(); ++line) {
         const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : content->size();
@@ -197,37 +192,23 @@ RemoveResult WordFileEditor::remove(std::size_t length, const std::vector<std::s
 {
     const auto path = m_files.fileFor(length);
     const WordSet wanted(words.begin(), words.end());
-    for (int attempt = 0; attempt < rewriteAttempts; ++attempt) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            return failure(path, "le fichier est introuvable");
-        const auto before = readWholeFile(path);
-        if (!before)
-            return failure(path, "le fichier ne peut pas être lu");
-        const std::string after = withoutLinesOf(*before, wanted);
-        if (after.size() == before->size())
-            return outcome(*before, after, wanted);
-        if (!isWritable(path))
-            return failure(path, writeFailureText(EACCES));
-        const auto temporary = temporaryBeside(path);
-        if (const auto failed = writeNewFile(temporary, after))
-            return failure(path, writeFailureText(*failed));
-        std::filesystem::permissions(temporary, std::filesystem::status(path, error).permissions(),
-                                     error);
-        // A word the game appended while the new file was written: start again from the file.
-        if (readWholeFile(path) != before) {
-            std::filesystem::remove(temporary, error);
-            continue;
-        }
-        std::filesystem::rename(temporary, path, error);
-        if (error) {
-            const int failed = error.value();
-            std::filesystem::remove(temporary, error);
-            return failure(path, writeFailureText(failed));
-        }
-        return outcome(*before, after, wanted);
-    }
-    return failure(path, "le fichier change sans cesse, réessayez dans un instant");
+    const LockedWordFile file(path, LockedWordFile::Mode::Rewrite);
+    if (!file.isOpen())
+        return failure(path, file.problem());
+    // The last reading before the rename: no append can come between them.
+    const FileRead before = file.read();
+    if (!before.content)
+        return failure(path, before.problem);
+    const std::string after = withoutLinesOf(*before.content, wanted);
+    if (after.size() == before.content->size())
+        return outcome(*before.content, after, wanted);
+    if (!isWritable(path))
+        return failure(path, writeFailureText(EACCES));
+    if (!readsAsBeforeWithout(*before.content, after, wanted))
+        return failure(path, "sans ces lignes, d'autres mots du fichier changeraient");
+    if (const auto problem = file.replace(path, after, m_beforeReplace))
+        return failure(path, *problem);
+    return outcome(*before.content, after, wanted);
 }
 
 }  // namespace tessimo

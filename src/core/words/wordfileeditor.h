@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct WordFileView {
     std::vector<WordFileLine> lines;
     std::size_t wordCount = 0;   // lines that hold one playable word
     bool writable = false;       // the file may be rewritten, so words may be removed
+    std::string problem;         // French, why an Unreadable file could not be read
 };
 
 // Where the game's look-up finds a word: the line its entry starts on.
@@ -58,12 +60,19 @@ public:
     AppendResult add(std::string_view typed) const;
 
     // Takes out every line of the file for `length` that holds nothing but one of the words.
-    // The file is read again first, so lines appended since it was shown are kept; every other
-    // line keeps its bytes. The new file replaces the old one at once (temporary file, rename).
+    // The file is locked against the game's appends, then read again, so lines appended since
+    // it was shown are kept; every other line keeps its bytes. The new file replaces the old
+    // one at once (temporary file, rename, before the lock goes), with its owner and mode; a
+    // link keeps pointing to it. Refused when the new file would read other than the old one
+    // without the removed words.
     RemoveResult remove(std::size_t length, const std::vector<std::string>& words) const;
+
+    // Runs when a removal has its new file ready and is about to put it in place.
+    void setReplaceHook(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
 private:
     WordFiles m_files;
+    std::function<void()> m_beforeReplace;
 };
 
 }  // namespace tessimo

@@ -10,9 +10,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <system_error>
 
 #include "core/words/letterfolding.h"
@@ -20,6 +18,8 @@
 namespace tessimo {
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool endsField(char c) { return c == ',' || c == '\n'; }
@@ -37,6 +37,8 @@ bool isWholeEntry(std::string_view content, std::size_t begin, std::size_t end)
     std::size_t before = begin;
     while (before > 0 && isBlank(content[before - 1]))
         --before;
+    if (before == ByteOrderMark.size() && content.starts_with(ByteOrderMark))
+        before = 0;
     if (before > 0 && !endsField(content[before - 1]))
         return false;
     std::size_t after = end;
@@ -163,47 +165,35 @@ bool containsAnyWord(std::string_view content, std::string_view word)
     return false;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 // The line break to write before a new word so that it never glues onto the last entry.
-std::string_view breakBeforeAppend(std::FILE* file)
+std::string_view breakBeforeAppend(std::string_view content)
 {
-    if (std::fseek(file, -1, SEEK_END) != 0)
-        return "";   // empty file
-    const int last = std::fgetc(file);
-    return last == '\n' ? "" : last == '\r' ? "\n" : "\r\n";
+    if (content.empty() || content.back() == '\n')
+        return "";
+    return content.back() == '\r' ? "\n" : "\r\n";
 }
 
-// Appends text to the file at path; on failure, cuts the file back to what it was.
-std::optional<int> appendText(const std::filesystem::path& path, std::string_view word)
+// Appends the word as a line of the locked file and reads it back; on failure, cuts the file
+// back to what it was and says why.
+std::optional<std::string> appendLine(const LockedWordFile& file, std::string_view word)
 {
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(path, ignored);
-    errno = 0;
-    FilePtr file(std::fopen(path.c_str(), "ab+"));
-    if (!file)
-        return errno ? errno : EIO;
-    std::fseek(file.get(), 0, SEEK_END);
-    const long oldSize = std::ftell(file.get());
-    std::string line(breakBeforeAppend(file.get()));
+    const FileRead before = file.read();
+    if (!before.content)
+        return before.problem;
+    const std::string_view old = *before.content;
+    std::string line(breakBeforeAppend(old));
     line.append(word).append("\r\n");
-    std::fseek(file.get(), 0, SEEK_END);   // a write must not follow a read without a seek
-    errno = 0;
-    bool written = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size()
-                   && std::fflush(file.get()) == 0;
-    int error = errno;
-    written = (std::fclose(file.release()) == 0) && written;
-    if (written)
+    if (old.size() + line.size() > MaxWordFileBytes)
+        return writeFailureText(EFBIG);
+    if (const auto error = file.append(line)) {
+        file.cutTo(old.size());
+        return writeFailureText(*error);
+    }
+    const FileRead after = file.read();
+    if (after.content && containsEntry(*after.content, word))
         return std::nullopt;
-    error = error ? error : (errno ? errno : EIO);
-    if (existed && oldSize >= 0)
-        std::filesystem::resize_file(path, std::uintmax_t(oldSize), ignored);
-    else if (!existed)
-        std::filesystem::remove(path, ignored);
-    return error;
+    file.cutTo(old.size());
+    return after.content ? "le mot écrit n'y serait pas retrouvé" : after.problem;
 }
 
 }  // namespace
@@ -241,12 +231,18 @@ std::string_view trimBlanks(std::string_view text)
 WordEntry readWordEntry(std::string_view content, std::size_t pos)
 {
     const std::size_t npos = std::string_view::npos;
+    if (pos == 0 && content.starts_with(ByteOrderMark))
+        pos = ByteOrderMark.size();
     while (pos < content.size() && isBlank(content[pos]))
         ++pos;
     if (pos < content.size() && content[pos] == '"') {
-        const std::size_t close = content.find('"', pos + 1);
-        if (close == npos)
-            return {content.substr(pos + 1), content.size()};
+        const std::size_t close = content.find_first_of("\"\n", pos + 1);
+        if (close == npos || content[close] == '\n') {
+            std::size_t last = close == npos ? content.size() : close;
+            if (last > pos + 1 && content[last - 1] == '\r')
+                --last;
+            return {content.substr(pos + 1, last - pos - 1), close == npos ? content.size() : close + 1};
+        }
         const std::size_t end = content.find_first_of(",\n", close + 1);
         return {content.substr(pos + 1, close - pos - 1), end == npos ? content.size() : end + 1};
     }
@@ -266,24 +262,7 @@ bool containsEntry(std::string_view content, std::string_view word)
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path)
 {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return std::nullopt;
-    std::error_code ignored;
-    const auto expected = std::filesystem::file_size(path, ignored);
-    std::string content(expected == std::uintmax_t(-1) ? 0 : expected + 1, '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == content.size())
-            content.resize(std::max<std::size_t>(4096, content.size() * 2));
-        filled += std::fread(content.data() + filled, 1, content.size() - filled, file.get());
-        if (std::ferror(file.get()))
-            return std::nullopt;
-        if (std::feof(file.get()))
-            break;
-    }
-    content.resize(filled);
-    return content;
+    return readWordFile(path).content;
 }
 
 WordFiles::WordFiles(std::filesystem::path folder)
@@ -313,9 +292,12 @@ AppendResult WordFiles::append(std::string_view word) const
                            + " » : un mot du dictionnaire s'écrit avec les lettres A à Z"
                              " et compte de 2 à 15 lettres."};
     const auto path = fileFor(word.size());
-    if (const auto error = appendText(path, word))
+    const LockedWordFile file(path, LockedWordFile::Mode::Append, m_whileWaiting);
+    const std::optional<std::string> problem =
+        file.isOpen() ? appendLine(file, word) : std::optional(file.problem());
+    if (problem)
         return {false, "Impossible d'ajouter « " + std::string(word) + " » à "
-                           + path.filename().string() + " : " + writeFailureText(*error) + "."};
+                           + path.filename().string() + " : " + *problem + "."};
     return {true, {}};
 }
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/words/wordfileaccess.h"
 
 namespace tessimo {
 
@@ -20,17 +23,20 @@ struct WordEntry {
     std::size_t next = 0;
 };
 
-// Reads the entry that starts at pos (pos < content.size()). Blanks before an entry are
-// skipped; an entry ends at a comma or at LF, a CR just before the LF (or the end) is dropped
-// and blanks after it are ignored. An entry that begins with a double quote runs to the next
-// double quote, without the quotes, and the rest of its field is skipped.
+// Reads the entry that starts at pos (pos < content.size()). A UTF-8 byte-order mark at the
+// start of the content and blanks before an entry are skipped; an entry ends at a comma or at
+// LF, a CR just before the LF (or the end) is dropped and blanks after it are ignored. An entry
+// that begins with a double quote runs to the next double quote, without the quotes, and the
+// rest of its field is skipped; a quote not closed on its line ends at the line's end, as word
+// files are lists of lines.
 WordEntry readWordEntry(std::string_view content, std::size_t pos);
 
 // True when an entry of content equals word, character by character. Same answer as reading
 // every entry with readWordEntry, only faster.
 bool containsEntry(std::string_view content, std::string_view word);
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing, cannot be read or is no word file (see
+// readWordFile).
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
 class WordFiles {
@@ -44,12 +50,17 @@ public:
     // unreadable file, or one without entries, finds nothing.
     bool contains(std::string_view word) const;
 
-    // Appends the trimmed word as one CR LF line (creating the file). Only words of A to Z,
-    // 2 to 15 letters; a failure says why and writes nothing half.
+    // Appends the trimmed word as one CR LF line (creating the file), under the word file's
+    // lock. Only words of A to Z, 2 to 15 letters. The addition counts once a fresh reading of
+    // the file finds the word; a failure says why and leaves the file as it was.
     AppendResult append(std::string_view word) const;
+
+    // Runs when an append finds the file locked by a rewrite and waits for it.
+    void setLockWaitHook(std::function<void()> hook) { m_whileWaiting = std::move(hook); }
 
 private:
     std::filesystem::path m_folder;
+    std::function<void()> m_whileWaiting;
 };
 
 // What an errno from creating or writing a word file means for the player, in French.

@@ -1,10 +1,48 @@
 // tessimo-replay SCRIPT: plays a scripted game through the rules core and prints its transcript.
-// Exit status 0 when the whole script ran, 1 after an error line, 2 when the script cannot be read.
+// Exit status 0 when the whole script ran, 1 after an error line, 2 when the script cannot be
+// read: missing, a folder, a read error, or larger than any script (a device read for ever).
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "scriptrunner.h"
+
+namespace {
+
+constexpr std::size_t MaxScriptBytes = 1 << 20;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The whole script; a message when it cannot be read whole.
+std::optional<std::string> readScript(const std::filesystem::path& script, std::string& problem)
+{
+    const std::string name = "« " + script.string() + " »";
+    problem = "impossible de lire le script " + name;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(script, ignored))
+        return std::nullopt;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(script.c_str(), "rb"));
+    if (!file)
+        return std::nullopt;
+    std::string content(MaxScriptBytes + 1, '\0');
+    const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    if (got > MaxScriptBytes) {
+        problem = "le script " + name + " dépasse 1 Mo";
+        return std::nullopt;
+    }
+    content.resize(got);
+    return content;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,12 +51,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path script(argv[1]);
-    std::ifstream in(script, std::ios::binary);
-    std::error_code problem;
-    if (!in || std::filesystem::is_directory(script, problem)) {
-        std::cerr << "tessimo-replay : impossible de lire le script « " << script.string() << " »\n";
+    std::string problem;
+    const auto content = readScript(script, problem);
+    if (!content) {
+        std::cerr << "tessimo-replay : " << problem << "\n";
         return 2;
     }
+    std::istringstream in(*content);
     tessimo::ScriptRunner runner(std::cout, std::filesystem::absolute(script).parent_path());
     const int status = runner.run(in);
     std::cout.flush();

@@ -1,7 +1,9 @@
 // The play surface on screen: options window, board, bag, letters-left panel, racks, drag and
 // drop and the misplaced-letter window, driven through a real GameSession.
+#include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void theBagNeverShowsItsLetters();
     void hoverOffersTheTileOnlyOnFilledSlots();
     void nameBoxesEmptyOnClickAndAnnulerLeavesNoGame();
+    void nameBoxesTakeOneLineOfTwentyCharacters();
     void optionsAnimationsGoOnWhereTheyStopped();
     void closingTheGameClosesEveryWindow();
     void aJokerShowsTheLetterChosenForIt();
@@ -581,6 +584,31 @@ void PlaySurfaceTest::nameBoxesEmptyOnClickAndAnnulerLeavesNoGame()
     QTRY_VERIFY(!m_session->optionsWindow());
     QVERIFY(!m_session->game().running());
     QVERIFY(!m_session->boardWindow());
+}
+
+// A pasted name keeps to the rack's one-line title: line breaks become blanks, and 20
+// characters at most.
+void PlaySurfaceTest::nameBoxesTakeOneLineOfTwentyCharacters()
+{
+    m_session->showOptions();
+    OptionsWindow* options = m_session->optionsWindow();
+    options->twoPlayersOption()->click();
+    struct Paste { QLineEdit* box; QString text; QString shown; };
+    const Paste pastes[] = {
+        {options->firstNameBox(), QStringLiteral("Ana\r\nMaria\nLuz\u2029Sol\t!"),
+         QStringLiteral("Ana Maria Luz Sol !")},
+        {options->secondNameBox(), QString(1000, QLatin1Char('B')), QString(20, QLatin1Char('B'))},
+    };
+    for (const Paste& paste : pastes) {
+        paste.box->clear();
+        QGuiApplication::clipboard()->setText(paste.text);
+        paste.box->paste();
+        QCOMPARE(paste.box->text(), paste.shown);
+    }
+    options->validateButton()->click();
+    QVERIFY(m_session->game().running());
+    QCOMPARE(m_session->game().rack(0).caption, std::string("Ana Maria Luz Sol !"));
+    QCOMPARE(m_session->game().rack(1).caption, std::string(20, 'B'));
 }
 
 // Which letter (1..26) the options window's letter box shows; 0 for none.

@@ -26,6 +26,20 @@ const QSize LetterSizeTwips(960, 960);
 
 const char* const TextStyle = "color: rgb(255, 255, 192); background: transparent;";
 
+// A name shows in a rack's one-line title and in the announcement beside "à toi de jouer".
+constexpr int MaxNameLength = 20;
+
+// The text on one line: each line break (CR LF counts as one) or other control becomes a blank.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    return text;
+}
+
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
@@ -134,6 +148,16 @@ QLineEdit* OptionsWindow::addNameBox(const QString& name, const QString& initial
     box->setObjectName(name);
     box->setToolTip(toolTip);
     box->setGeometry(twips(QRect(360, top, 5190, 390)));
+    box->setMaxLength(MaxNameLength);
+    // A pasted name with line breaks becomes one line.
+    connect(box, &QLineEdit::textChanged, box, [box](const QString& typed) {
+        const QString line = oneLine(typed);
+        if (line != typed) {
+            const int cursor = box->cursorPosition() - int(typed.size() - line.size());
+            box->setText(line);
+            box->setCursorPosition(cursor);
+        }
+    });
     box->installEventFilter(this);
     return box;
 }

@@ -273,10 +273,62 @@ TEST(RtfReaderLimits, TextStopsAtTheSizeLimit)
     rtf += "}";
     const RtfResult result = readRtf(rtf, RtfLimits{.maxTextBytes = 55});
     EXPECT_EQ(result.problem, RtfProblem::TooLarge);
-    EXPECT_EQ(result.document.paragraphs.size(), 5u);
+    ASSERT_EQ(result.document.paragraphs.size(), 6u);
+    EXPECT_EQ(result.document.paragraphs.back().plainText(), "abcde");
     const RtfResult fewer = readRtf(rtf, RtfLimits{.maxParagraphs = 7});
     EXPECT_EQ(fewer.problem, RtfProblem::TooLarge);
     EXPECT_EQ(fewer.document.paragraphs.size(), 7u);
+}
+
+// A run that crosses the cap keeps its start, cut before a character that would not fit whole.
+TEST(RtfReaderLimits, ARunCrossingTheTextCapIsCutThere)
+{
+    struct Case { const char* name; std::string body; std::size_t cap; std::string kept; };
+    const Case cases[] = {
+        {"one byte over", std::string(11, 'a'), 10, std::string(10, 'a')},
+        {"far over", std::string(100000, 'a'), 10, std::string(10, 'a')},
+        {"a letter of two bytes at the cap", "abcdefghi\\'e9z", 10, "abcdefghi"},
+        {"after a formatted run", "{\\b abcd}efghijkl", 10, "abcdefghij"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfResult result = readRtf("{\\rtf1 " + c.body + "\\par}", RtfLimits{.maxTextBytes = c.cap});
+        EXPECT_EQ(result.problem, RtfProblem::TooLarge);
+        EXPECT_EQ(result.document.plainText(), c.kept);
+    }
+    const RtfResult exact = readRtf("{\\rtf1 " + std::string(10, 'a') + "\\par}", RtfLimits{.maxTextBytes = 10});
+    EXPECT_EQ(exact.problem, RtfProblem::None);
+}
+
+// Past the cap on runs, text keeps coming in the last run's format; a new paragraph still
+// starts in its own.
+TEST(RtfReaderLimits, PastTheRunCapTextKeepsTheLastFormat)
+{
+    const RtfResult result = readRtf("{\\rtf1 a{\\b b}{\\i c}d\\par {\\b e}\\par}", RtfLimits{.maxRuns = 2});
+    EXPECT_EQ(result.problem, RtfProblem::None);
+    EXPECT_EQ(result.document.plainText(), "abcd\ne");
+    ASSERT_EQ(result.document.paragraphs.size(), 2u);
+    ASSERT_EQ(result.document.paragraphs[0].runs.size(), 2u);
+    EXPECT_EQ(result.document.paragraphs[0].runs[1].text, "bcd");
+    EXPECT_TRUE(result.document.paragraphs[0].runs[1].format.bold);
+    ASSERT_EQ(result.document.paragraphs[1].runs.size(), 1u);
+    EXPECT_TRUE(result.document.paragraphs[1].runs[0].format.bold);
+}
+
+// A paragraph longer than its cap goes on in new paragraphs of the same format: nothing is lost.
+TEST(RtfReaderLimits, AParagraphOverItsCapGoesOnInTheNextOne)
+{
+    const RtfResult result = readRtf("{\\rtf1\\qc abcdefg{\\b hijklmnopq}rs\\'e9\\par z\\par}",
+                                     RtfLimits{.maxParagraphBytes = 8});
+    EXPECT_EQ(result.problem, RtfProblem::None);
+    EXPECT_EQ(result.document.plainText(), "abcdefgh\nijklmnop\nqrs\xC3\xA9\nz");
+    ASSERT_EQ(result.document.paragraphs.size(), 4u);
+    EXPECT_EQ(result.document.paragraphs[1].alignment, RichAlignment::Centre);
+    EXPECT_TRUE(result.document.paragraphs[1].runs.front().format.bold);
+    const RtfResult capped = readRtf("{\\rtf1 " + std::string(50, 'a') + "}",
+                                     RtfLimits{.maxParagraphs = 3, .maxParagraphBytes = 8});
+    EXPECT_EQ(capped.problem, RtfProblem::TooLarge);
+    EXPECT_EQ(capped.document.plainText(), std::string(8, 'a') + "\n" + std::string(8, 'a') + "\n" + std::string(8, 'a'));
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void badFilesGiveAMessageNamingTheFile();
     void truncatedFileShowsWhatCouldBeRead();
     void documentBeyondTheLimitsShowsItsStart();
+    void oneRunBeyondTheTextCapShowsItsStart();
     void longDocumentOpensAtItsStart();
     void menuCaptionsLabelsAndTooltips();
     void viewerCaptionButtonAndPlace();
@@ -199,6 +200,19 @@ void HelpTest::documentBeyondTheLimitsShowsItsStart()
     QCOMPARE(viewer.problem(), QStringLiteral("Le fichier d'aide « 0plus.rtf » est trop long : la fin n'est pas affichée."));
     QVERIFY(viewer.textBox()->toPlainText().startsWith(QStringLiteral("Début\n")));
     QVERIFY(viewer.textBox()->toPlainText().endsWith(viewer.problem()));
+}
+
+// Plain text of 4 MiB and one byte, in one run: its start shows, with the note that it is cut.
+void HelpTest::oneRunBeyondTheTextCapShowsItsStart()
+{
+    QTemporaryDir folder;
+    const QByteArray text((4 << 20) + 1, 'a');
+    writeFile(folder.filePath("0info.rtf"), rtf(text.constData()));
+    HelpViewer viewer(folder.path(), 2);
+    QCOMPARE(viewer.problem(), QStringLiteral("Le fichier d'aide « 0info.rtf » est trop long : la fin n'est pas affichée."));
+    const QString shown = viewer.textBox()->toPlainText();
+    QVERIFY(shown.startsWith(QString(1000, QLatin1Char('a'))));
+    QVERIFY(shown.endsWith(viewer.problem()));
 }
 
 void HelpTest::longDocumentOpensAtItsStart()

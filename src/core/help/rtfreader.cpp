@@ -160,6 +160,12 @@ std::unordered_map<std::string_view, Action> withUnderlineStyles(std::unordered_
     return table;
 }
 
+// Bytes of the UTF-8 character that starts with lead; the reader's text is valid UTF-8.
+std::size_t utf8Length(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
 class Parser {
 public:
     Parser(std::string_view input, const RtfLimits& limits) : m_in(input), m_limits(limits) {}
@@ -193,6 +199,7 @@ private:
     void emit(char32_t character);
     void emitByte(unsigned char byte);
     void appendText(std::string_view utf8);
+    void addToRun(std::string_view utf8);
     void endParagraph();
     void finishDocument();
     RichCharFormat resolve(const CharProps& props) const;
@@ -222,6 +229,8 @@ private:
     CharProps m_runProps;
     std::string m_listMark;
     std::size_t m_textBytes = 0;
+    std::size_t m_paragraphBytes = 0;
+    std::size_t m_runs = 0;
     std::string m_scratch;         // one emitted character
     std::string m_text;            // one stretch of plain text
 
@@ -619,20 +628,44 @@ void Parser::emit(char32_t character)
     }
 }
 
+// Text beyond the document's cap is cut at a character's start; a paragraph that reaches its
+// cap goes on in a new paragraph of the same format.
 void Parser::appendText(std::string_view utf8)
 {
-    if (utf8.empty() || top().chr.hidden)
+    if (top().chr.hidden)
         return;
-    if (m_textBytes + utf8.size() > m_limits.maxTextBytes) {
-        stop(RtfProblem::TooLarge);
-        return;
+    while (!utf8.empty() && !m_finished) {
+        const std::size_t textRoom = m_limits.maxTextBytes - m_textBytes;
+        const std::size_t paragraphRoom = m_limits.maxParagraphBytes - std::min(m_paragraphBytes, m_limits.maxParagraphBytes);
+        std::size_t take = std::min({utf8.size(), textRoom, paragraphRoom});
+        while (take > 0 && take < utf8.size() && (static_cast<unsigned char>(utf8[take]) & 0xC0) == 0x80)
+            --take;
+        addToRun(utf8.substr(0, take));
+        utf8.remove_prefix(take);
+        if (utf8.empty())
+            return;
+        const std::size_t next = std::min(utf8.size(), utf8Length(static_cast<unsigned char>(utf8[0])));
+        if (m_textBytes + next > m_limits.maxTextBytes || m_paragraphBytes == 0)
+            stop(RtfProblem::TooLarge);
+        else
+            endParagraph();
     }
+}
+
+void Parser::addToRun(std::string_view utf8)
+{
+    if (utf8.empty())
+        return;
     m_textBytes += utf8.size();
+    m_paragraphBytes += utf8.size();
     const CharProps& props = top().chr;
-    if (!m_runOpen || !(props == m_runProps)) {
+    const bool mayChangeFormat = m_runs < m_limits.maxRuns || m_paragraph.runs.empty();
+    if ((!m_runOpen || !(props == m_runProps)) && mayChangeFormat) {
         RichCharFormat format = resolve(props);
-        if (m_paragraph.runs.empty() || !(m_paragraph.runs.back().format == format))
+        if (m_paragraph.runs.empty() || !(m_paragraph.runs.back().format == format)) {
             m_paragraph.runs.push_back(RichRun{std::move(format), {}});
+            ++m_runs;
+        }
         m_runProps = props;
         m_runOpen = true;
     }
@@ -660,6 +693,7 @@ void Parser::endParagraph()
     m_paragraph = RichParagraph{};
     m_listMark.clear();
     m_runOpen = false;
+    m_paragraphBytes = 0;
 }
 
 // The text after the last \par is a paragraph of its own.

@@ -20,8 +20,10 @@ enum class RtfProblem {
 
 struct RtfLimits {
     std::size_t maxDepth = 100;              // deeper groups are skipped whole
-    std::size_t maxTextBytes = 16u << 20;    // UTF-8 bytes of text in the document
+    std::size_t maxTextBytes = 16u << 20;    // UTF-8 bytes of text in the document; cut there
     std::size_t maxParagraphs = 500000;
+    std::size_t maxParagraphBytes = 1u << 20;   // a longer paragraph goes on in a new one
+    std::size_t maxRuns = 1u << 20;             // beyond, text keeps the format of its paragraph's last run
 };
 
 struct RtfResult {

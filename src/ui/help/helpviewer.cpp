@@ -21,9 +21,12 @@ namespace tessimo {
 
 namespace {
 
-// Far beyond any help page, and small enough for the text box to lay out at once.
+// Far beyond any help page (the biggest delivered one holds 7.3 KB of text, 54 paragraphs and
+// about 120 format changes), and small enough for the text box to lay out the worst file under
+// them at once: a word or a paragraph can be no longer than the text (bench/ui/helpviewer_bench).
 constexpr qint64 MaxFileBytes = 8 << 20;
-constexpr RtfLimits ReaderLimits{.maxDepth = 100, .maxTextBytes = 4u << 20, .maxParagraphs = 20000};
+constexpr RtfLimits ReaderLimits{.maxDepth = 100, .maxTextBytes = 32u << 10, .maxParagraphs = 1000,
+                                 .maxParagraphBytes = 4u << 10, .maxRuns = 2000};
 
 const std::array<const char*, 3> HelpFiles = {"0aid1.rtf", "0info.rtf", "0plus.rtf"};
 

@@ -126,6 +126,8 @@ void RichTextRenderer::render(const RichDocument& document, QTextDocument& targe
     target.clear();
     target.setIndentWidth(ListIndentWidth);
     QTextCursor cursor(&target);
+    // One edit block: the document is laid out once at its end, not after every run.
+    cursor.beginEditBlock();
     ListTracker lists;
     bool first = true;
     for (const RichParagraph& paragraph : document.paragraphs) {
@@ -141,6 +143,7 @@ void RichTextRenderer::render(const RichDocument& document, QTextDocument& targe
         for (const RichRun& run : paragraph.runs)
             cursor.insertText(shownText(run.text), charFormat(run.format));
     }
+    cursor.endEditBlock();
 }
 
 }  // namespace tessimo

@@ -35,8 +35,11 @@ void readAndCheck(std::string_view input, const tessimo::RtfLimits& limits)
 {
     const tessimo::RtfResult result = tessimo::RtfReader(limits).read(input);
     std::size_t textBytes = 0;
+    std::size_t runs = 0;
     for (const auto& paragraph : result.document.paragraphs) {
         check(isValidUtf8(paragraph.bulletText));
+        check(paragraph.plainText().size() <= limits.maxParagraphBytes);
+        runs += paragraph.runs.size();
         for (const auto& run : paragraph.runs) {
             check(isValidUtf8(run.text));
             check(isValidUtf8(run.format.fontName));
@@ -45,6 +48,7 @@ void readAndCheck(std::string_view input, const tessimo::RtfLimits& limits)
     }
     check(textBytes <= limits.maxTextBytes);
     check(result.document.paragraphs.size() <= limits.maxParagraphs);
+    check(runs <= limits.maxRuns + result.document.paragraphs.size());
 }
 
 }  // namespace
@@ -54,5 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     readAndCheck(input, tessimo::RtfLimits{});
     readAndCheck(input, tessimo::RtfLimits{.maxDepth = 4, .maxTextBytes = 64, .maxParagraphs = 4});
+    readAndCheck(input, tessimo::RtfLimits{.maxTextBytes = 256, .maxParagraphs = 64, .maxParagraphBytes = 8,
+                                           .maxRuns = 3});
     return 0;
 }

@@ -30,7 +30,7 @@ class LockedWordFile {
 public:
     enum class Mode { Append, Rewrite };   // Append creates the file when it is missing
 
-    // Waits for the lock; whileWaiting, when given, runs once if the lock is busy.
+    // Waits for the lock; whileWaiting, when given, runs each time the lock is found busy.
     LockedWordFile(const std::filesystem::path& path, Mode mode,
                    const std::function<void()>& whileWaiting = {});
     ~LockedWordFile();

@@ -292,13 +292,18 @@ AppendResult WordFiles::append(std::string_view word) const
                            + " » : un mot du dictionnaire s'écrit avec les lettres A à Z"
                              " et compte de 2 à 15 lettres."};
     const auto path = fileFor(word.size());
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path, ignored);
     const LockedWordFile file(path, LockedWordFile::Mode::Append, m_whileWaiting);
     const std::optional<std::string> problem =
         file.isOpen() ? appendLine(file, word) : std::optional(file.problem());
-    if (problem)
-        return {false, "Impossible d'ajouter « " + std::string(word) + " » à "
-                           + path.filename().string() + " : " + *problem + "."};
-    return {true, {}};
+    if (!problem)
+        return {true, {}};
+    // A failed first word of its length leaves no empty file behind, as before the attempt.
+    if (file.isOpen() && !existed && std::filesystem::is_empty(path, ignored))
+        std::filesystem::remove(path, ignored);
+    return {false, "Impossible d'ajouter « " + std::string(word) + " » à "
+                       + path.filename().string() + " : " + *problem + "."};
 }
 
 }  // namespace tessimo

@@ -1,5 +1,5 @@
 // Tessimo: a French word game for one or two players on one screen.
-// The word files, the help files and the dictionary editor lie beside the program.
+// Its files lie beside it in a build folder, or in the installed folders (ui/common/programplaces.h).
 #include <QApplication>
 
 #include "ui/app/tessimoprogram.h"
@@ -9,7 +9,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tessimo::TessimoProgram::prepareApplication(app);
-    tessimo::TessimoProgram program(QCoreApplication::applicationDirPath());
+    const tessimo::ProgramPlaces places = tessimo::findProgramPlaces(
+        QCoreApplication::applicationDirPath(),
+        {QStringLiteral(TESSIMO_DATA_FROM_PROGRAM), QStringLiteral(TESSIMO_EDITOR_FROM_PROGRAM)});
+    tessimo::TessimoProgram program(places);
 
     tessimo::TitleWindow title;
     title.exec();

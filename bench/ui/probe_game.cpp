@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     const bool deal = argc > 1 && std::strcmp(argv[1], "deal") == 0;
     QApplication app(argc, argv);
     TessimoProgram::prepareApplication(app);
-    TessimoProgram program(QCoreApplication::applicationDirPath(), deal ? DealTimeScale : 1.0);
+    TessimoProgram program(ProgramPlaces::allIn(QCoreApplication::applicationDirPath()), deal ? DealTimeScale : 1.0);
     GameSession& session = program.session();
 
     FirstExpose shown(program.window(), [&] {

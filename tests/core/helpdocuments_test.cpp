@@ -48,11 +48,14 @@ const HelpDocument Documents[] = {
     {"0aid1.rtf", "Fonctionnement du jeu",
      {"Nouvelle partie", "102 lettres", "de gauche à droite", "une seule case", "Commencez ici.",
       "deux jokers", "VALIDER", "ANNULER", "Absent du dictionnaire", "Ajouter", "50 points",
-      "(3 × 2 + 4 + 1 + 1) × 2 = 24 points", "Passez votre tour.", "Terminer la partie."}},
+      "(3 × 2 + 4 + 1 + 1) × 2 = 24 points", "Passez votre tour.", "Terminer la partie.",
+      "~/.local/share/tessimo"}},
     {"0info.rtf", "Informations diverses",
      {"A (9), E (15), I (8), L (5), N (6), O (6), R (6), S (6), T (6), U (6)", "D (3), G (2), M (3)",
       "B (2), C (2), P (2)", "F (2), H (2), V (2)", "J (1), Q (1)", "K (1), W (1), X (1), Y (1), Z (1)",
-      "Ctrl+N", "Ctrl+F", "Ctrl+Q", "F1", "F3", "dico2.dbf", "dico15.dbf", "CR LF", "Vocatrix"}},
+      "Ctrl+N", "Ctrl+F", "Ctrl+Q", "F1", "F3", "dico2.dbf", "dico15.dbf", "CR LF", "Vocatrix",
+      "Où sont gardés vos mots", "~/.local/share/tessimo", "$XDG_DATA_HOME/tessimo", "/usr/share/tessimo",
+      "n'est jamais remplacé"}},
     {"0plus.rtf", "Plus", {"50 points", "Vocatrix", "ANNULER"}},
 };
 

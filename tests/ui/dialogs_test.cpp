@@ -186,7 +186,11 @@ void DialogsTest::unknownWordAnswers()
     QFETCH(int, expected);
     Modals modal;
     WindowDialogs dialogs(nullptr, m_sound, TimeScale);
+    // A folder's name may hold anything: it is shown as it is.
+    const QString note = QStringLiteral("Vos mots sont gardés dans le dossier\n/home/<b>zoé</b>/.local/share/tessimo");
+    dialogs.setWordsNote(note);
     bool warned = false;
+    QString shownNote;
     auto act = [](QWidget* window, const QString& what) {
         if (what == QLatin1String("enter"))
             press(window, Qt::Key_Return);
@@ -201,6 +205,9 @@ void DialogsTest::unknownWordAnswers()
         if (!warningAction.isEmpty()) {
             modal.once(QStringLiteral("dicinf"), [&](QWidget* warning) {
                 warned = true;
+                auto* where = child<QLabel>(warning, "lblwhere");
+                if (where->isVisible() && where->textFormat() == Qt::PlainText)
+                    shownNote = where->text();
                 act(warning, warningAction);
             });
         }
@@ -208,6 +215,7 @@ void DialogsTest::unknownWordAnswers()
     });
     QCOMPARE(int(dialogs.askUnknownWord("ZORGLUB")), expected);
     QCOMPARE(warned, !warningAction.isEmpty());
+    QCOMPARE(shownNote, warned ? note : QString());
 }
 
 void DialogsTest::unknownWordDialogShowsTheWordAndHopsTheQuestionMark()

@@ -1,8 +1,9 @@
-// Vocatrix: the dictionary editor of Tessimo, working on the word files of its own folder.
+// Vocatrix: the dictionary editor of Tessimo, working on the word files the game uses.
 #include <QApplication>
 #include <QIcon>
 
 #include "ui/common/look.h"
+#include "ui/common/programplaces.h"
 #include "vocatrixwindow.h"
 
 int main(int argc, char* argv[])
@@ -10,7 +11,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vocatrix"));
     app.setWindowIcon(QIcon(tessimo::picture(QStringLiteral("vocatrix-icon"), QSize(64, 64))));
-    tessimo::VocatrixWindow window(QCoreApplication::applicationDirPath());
+    const tessimo::ProgramPlaces places = tessimo::findProgramPlaces(
+        QCoreApplication::applicationDirPath(), {QStringLiteral(TESSIMO_DATA_FROM_PROGRAM), {}});
+    tessimo::VocatrixWindow window(places.wordFolder);
     window.show();
     return app.exec();
 }

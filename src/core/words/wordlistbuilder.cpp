@@ -30,18 +30,6 @@ bool writeAll(const std::filesystem::path& path, const std::string& text)
     return bool(out);
 }
 
-// Moves the finished part file into place unless a file of that name appeared meanwhile.
-// A hard link fails when the name is taken, so an existing file is never replaced.
-bool putInPlace(const std::filesystem::path& part, const std::filesystem::path& file)
-{
-    std::error_code error;
-    std::filesystem::create_hard_link(part, file, error);
-    if (error && !std::filesystem::exists(file))
-        std::filesystem::rename(part, file, error);
-    std::filesystem::remove(part, error);
-    return std::filesystem::exists(file);
-}
-
 WordFileReport makeWordFile(const std::filesystem::path& file,
                             const std::vector<std::string>& words)
 {
@@ -62,6 +50,17 @@ WordFileReport makeWordFile(const std::filesystem::path& file,
 }
 
 }  // namespace
+
+// A hard link fails when the name is taken, so an existing file is never replaced.
+bool putInPlace(const std::filesystem::path& part, const std::filesystem::path& file)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(part, file, error);
+    if (error && !std::filesystem::exists(file))
+        std::filesystem::rename(part, file, error);
+    std::filesystem::remove(part, error);
+    return std::filesystem::exists(file);
+}
 
 WordLists foldWordList(std::istream& utf8Lines)
 {

@@ -22,6 +22,10 @@ struct WordFileReport {
     std::string error;        // French, when the file could not be made
 };
 
+// Gives a finished part file the name `file` unless a file of that name appeared meanwhile,
+// which is kept; the part file is removed either way. True when `file` is there.
+bool putInPlace(const std::filesystem::path& part, const std::filesystem::path& file);
+
 // True when every file dico2.dbf .. dico15.dbf is in the folder.
 bool allWordFilesExist(const std::filesystem::path& folder);
 

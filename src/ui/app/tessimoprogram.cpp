@@ -11,13 +11,14 @@
 
 namespace tessimo {
 
-TessimoProgram::TessimoProgram(const QString& folder, double timeScale)
-    : m_words(std::filesystem::path(folder.toStdU16String())),
-      m_window(folder, m_sound, timeScale),
+TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
+    : m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
+      m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),
       m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)
 {
-    connectGame(folder, timeScale);
+    m_dialogs.setWordsNote(places.wordsNote);
+    connectGame(places.helpFolder, timeScale);
 }
 
 void TessimoProgram::prepareApplication(QApplication& app)
@@ -29,15 +30,15 @@ void TessimoProgram::prepareApplication(QApplication& app)
 }
 
 // The menus and the game's requests, joined to the windows that answer them.
-void TessimoProgram::connectGame(const QString& folder, double timeScale)
+void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
 {
     MainWindow* window = &m_window;
     GameSession* session = &m_session;
-    auto openHelp = [window, folder, timeScale](bool modal) {
+    auto openHelp = [window, helpFolder, timeScale](bool modal) {
         if (modal)
-            HelpMenuWindow::openModal(folder, window, timeScale);
+            HelpMenuWindow::openModal(helpFolder, window, timeScale);
         else
-            HelpMenuWindow::openModeless(folder, window, timeScale);
+            HelpMenuWindow::openModeless(helpFolder, window, timeScale);
     };
     m_dialogs.setHelpOpener([openHelp] { openHelp(true); });
     QObject::connect(window, &MainWindow::newGameRequested, session, &GameSession::showOptions);

@@ -1,5 +1,5 @@
-// The program assembled: word files of the program's folder, the main window, the turn dialogs,
-// the game session and the help, joined together. main() and the start-up benchmark share it.
+// The program assembled: the word files, the main window, the turn dialogs, the game session and
+// the help, joined together. main() and the start-up benchmark share it.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include "ui/app/gamesession.h"
 #include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/common/programplaces.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "core/words/wordfiles.h"
 
@@ -17,7 +18,7 @@ namespace tessimo {
 class TessimoProgram {
 public:
     // timeScale multiplies the windows' timers (1.0 in the game).
-    explicit TessimoProgram(const QString& folder, double timeScale = 1.0);
+    explicit TessimoProgram(const ProgramPlaces& places, double timeScale = 1.0);
 
     // Name, icon, and no quitting when the last window closes: only "Quitter le jeu" ends it.
     static void prepareApplication(QApplication& app);
@@ -29,7 +30,7 @@ public:
     void showMainWindow();
 
 private:
-    void connectGame(const QString& folder, double timeScale);
+    void connectGame(const QString& helpFolder, double timeScale);
 
     WordFiles m_words;
     SoundService m_sound;

@@ -34,7 +34,8 @@ QLabel* plainLabel(const QString& name, const QString& text, const QString& styl
 
 }  // namespace
 
-AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double timeScale)
+AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double timeScale,
+                                 const QString& wordsNote)
     : TurnDialog(parent, timeScale,
                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_sound(sound)
@@ -56,6 +57,12 @@ AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double ti
     auto* lbl1 = plainLabel(QStringLiteral("lbl1"), WarningLines.join(QLatin1Char('\n')),
                             QStringLiteral("color: #0030c0; font-size: 14px;"), this);
     lbl1->setAlignment(Qt::AlignCenter);
+    // The folder's name is shown as it is, whatever characters it holds.
+    auto* lblwhere = plainLabel(QStringLiteral("lblwhere"), wordsNote,
+                                QStringLiteral("color: #404040; font-size: 12px;"), this);
+    lblwhere->setAlignment(Qt::AlignCenter);
+    lblwhere->setWordWrap(true);
+    lblwhere->setVisible(!wordsNote.isEmpty());
 
     // The blinking picture keeps its place while hidden.
     auto* pictureSlot = new QWidget(this);
@@ -83,6 +90,7 @@ AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double ti
     layout->setSpacing(12);
     layout->addWidget(lbli);
     layout->addLayout(middle);
+    layout->addWidget(lblwhere);
     layout->addWidget(cmdok, 0, Qt::AlignHCenter);
 
     setFixedSize(sizeHint().expandedTo(QSize(430, 0)));

@@ -1,5 +1,5 @@
-// dicinf: the warning shown before a word is added to the word files. It only informs:
-// however it is closed, the addition goes on.
+// dicinf: the warning shown before a word is added to the word files, with where the players'
+// words are kept. It only informs: however it is closed, the addition goes on.
 #pragma once
 
 #include "ui/common/soundservice.h"
@@ -12,7 +12,8 @@ namespace tessimo {
 class AdditionWarning : public TurnDialog {
     Q_OBJECT
 public:
-    AdditionWarning(QWidget* parent, SoundService& sound, double timeScale = 1.0);
+    AdditionWarning(QWidget* parent, SoundService& sound, double timeScale = 1.0,
+                    const QString& wordsNote = {});
 
 private:
     void blink();

@@ -146,7 +146,7 @@ void UnknownWordDialog::refuse()
 // The warning only informs: whichever way it closes, the word is added.
 void UnknownWordDialog::add()
 {
-    AdditionWarning warning(this, m_sound, timeScale());
+    AdditionWarning warning(this, m_sound, timeScale(), m_wordsNote);
     warning.exec();
     m_timer1->stop();
     m_answer = UnknownWordAnswer::Add;

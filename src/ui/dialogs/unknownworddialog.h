@@ -20,6 +20,7 @@ public:
                       SoundService& sound, double timeScale = 1.0);
 
     UnknownWordAnswer answer() const { return m_answer; }
+    void setWordsNote(const QString& note) { m_wordsNote = note; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,6 +36,7 @@ private:
     QString m_word;
     std::function<void()> m_helpOpener;
     SoundService& m_sound;
+    QString m_wordsNote;
     UnknownWordAnswer m_answer = UnknownWordAnswer::Refuse;
     QLineEdit* m_txtmo = nullptr;
     QLabel* m_txt1 = nullptr;

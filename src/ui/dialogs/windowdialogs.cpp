@@ -51,6 +51,7 @@ char WindowDialogs::askJokerLetter()
 UnknownWordAnswer WindowDialogs::askUnknownWord(const std::string& word)
 {
     UnknownWordDialog dialog(m_parent, fromUtf8(word), m_helpOpener, m_sound, m_timeScale);
+    dialog.setWordsNote(m_wordsNote);
     dialog.exec();
     return dialog.answer();
 }

@@ -2,6 +2,7 @@
 // opens its window with exec() and returns once the window has closed.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "core/game/playerdialogs.h"
@@ -21,6 +22,8 @@ public:
 
     // What the unknown-word dialog's help button opens.
     void setHelpOpener(std::function<void()> opener);
+    // Where the players' words are kept, told by the warning before an addition.
+    void setWordsNote(const QString& note) { m_wordsNote = note; }
 
     void showSearching() override;
     char askJokerLetter() override;
@@ -35,6 +38,7 @@ private:
     SoundService& m_sound;
     double m_timeScale;
     std::function<void()> m_helpOpener;
+    QString m_wordsNote;
     int m_jokerFrame = 0;   // the joker sweep goes on where the last showing left it
 };
 

@@ -17,10 +17,10 @@
 
 namespace tessimo {
 
-MainWindow::MainWindow(const QString& programFolder, SoundService& sound, double timeScale,
+MainWindow::MainWindow(const QString& editorFolder, SoundService& sound, double timeScale,
                        QWidget* parent)
     : QMainWindow(parent),
-      m_folder(programFolder),
+      m_folder(editorFolder),
       m_sound(sound),
       m_timeScale(timeScale),
       m_area(new QMdiArea(this)),

@@ -19,8 +19,8 @@ public:
     static QString caption();
     static QString editorProgramName();   // "Vocatrix", or "Vocatrix.exe" on Windows
 
-    // programFolder holds the dictionary editor; timeScale shortens the title window in tests.
-    MainWindow(const QString& programFolder, SoundService& sound, double timeScale = 1.0,
+    // editorFolder holds the dictionary editor; timeScale shortens the title window in tests.
+    MainWindow(const QString& editorFolder, SoundService& sound, double timeScale = 1.0,
                QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return m_area; }

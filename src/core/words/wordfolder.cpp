@@ -1,0 +1,142 @@
+// The one rule for where the word files are kept, and the player's first-use copy.
+#include "core/words/wordfolder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <random>
+
+#include "core/words/wordfiles.h"
+#include "core/words/wordlistbuilder.h"
+
+namespace tessimo {
+
+namespace {
+
+constexpr std::size_t shortestWord = 2;
+constexpr std::size_t longestWord = 15;
+
+// A part file older than this was left by a copy that was killed; a newer one may be another
+// start's copy in progress (the game and Vocatrix can start together).
+constexpr auto StalePart = std::chrono::hours(1);
+
+std::filesystem::path uniqueSibling(const std::filesystem::path& file, const std::string& kind)
+{
+    static std::random_device random;
+    return file.parent_path()
+           / ("." + file.filename().string() + "." + std::to_string(random()) + kind);
+}
+
+bool isPartFile(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    return name.starts_with(".dico") && name.ends_with(".part");
+}
+
+void removeStaleParts(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        if (isPartFile(entry.path()) && now - entry.last_write_time(ignored) > StalePart)
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+// The source's bytes under a temporary name beside `file`, then under its real name unless one
+// appeared meanwhile. Empty on success, otherwise why not.
+std::string copyOne(const std::filesystem::path& source, const std::filesystem::path& file)
+{
+    const auto bytes = readWholeFile(source);
+    if (!bytes)
+        return "impossible de lire " + source.string();
+    const auto part = uniqueSibling(file, ".part");
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes->data(), std::streamsize(bytes->size()));
+    out.close();
+    const int error = errno;
+    if (!out || !putInPlace(part, file)) {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        return "impossible d'écrire " + file.string() + " : " + writeFailureText(error);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path playerWordFolder(const char* xdgDataHome, const char* home)
+{
+    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "tessimo";
+    if (home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".local" / "share" / "tessimo";
+    return {};
+}
+
+bool holdsWordFiles(const std::filesystem::path& folder)
+{
+    const WordFiles files(folder);
+    for (std::size_t length = shortestWord; length <= longestWord; ++length) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(files.fileFor(length), error))
+            return true;
+    }
+    return false;
+}
+
+bool canWriteIn(const std::filesystem::path& folder)
+{
+    const auto probe = uniqueSibling(folder / "write-test", ".probe");
+    const bool written = std::ofstream(probe, std::ios::binary).is_open();
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return written;
+}
+
+CopyReport copyMissingWordFiles(const std::filesystem::path& source,
+                                const std::filesystem::path& target)
+{
+    CopyReport report;
+    std::error_code error;
+    std::filesystem::create_directories(target, error);
+    if (error) {
+        report.error = "impossible de créer le dossier " + target.string() + " : "
+                       + writeFailureText(error.value());
+        return report;
+    }
+    removeStaleParts(target);
+    const WordFiles from(source);
+    const WordFiles to(target);
+    for (std::size_t length = shortestWord; length <= longestWord; ++length) {
+        const auto original = from.fileFor(length);
+        const auto copy = to.fileFor(length);
+        if (!std::filesystem::is_regular_file(original, error) || std::filesystem::exists(copy, error))
+            continue;
+        std::string why = copyOne(original, copy);
+        if (!why.empty()) {
+            report.error = std::move(why);
+            return report;
+        }
+        report.copied.push_back(copy.filename().string());
+    }
+    return report;
+}
+
+WordFolderChoice chooseWordFolder(const WordFolderPlaces& places)
+{
+    const bool besideProgram = holdsWordFiles(places.program);
+    if (besideProgram && canWriteIn(places.program))
+        return {places.program, false, {}, {}};
+    const auto& originals = besideProgram ? places.program : places.installed;
+    if (places.player.empty())
+        return {originals, false, {},
+                "aucun dossier personnel (ni XDG_DATA_HOME ni HOME) pour y garder vos mots"};
+    CopyReport copy = copyMissingWordFiles(originals, places.player);
+    if (!copy.error.empty())
+        return {originals, false, std::move(copy.copied), std::move(copy.error)};
+    return {places.player, true, std::move(copy.copied), {}};
+}
+
+}  // namespace tessimo

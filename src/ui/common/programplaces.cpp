@@ -1,0 +1,68 @@
+#include "ui/common/programplaces.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+
+#include "core/words/wordfolder.h"
+
+namespace tessimo {
+
+namespace {
+
+std::filesystem::path toPath(const QString& folder)
+{
+    return std::filesystem::path(folder.toStdU16String());
+}
+
+QString fromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString installedFolder(const QString& programFolder, const QString& fromProgram)
+{
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(fromProgram));
+}
+
+QString keptIn(const QString& folder)
+{
+    return QStringLiteral("Vos mots sont gardés dans le dossier\n%1").arg(QDir::toNativeSeparators(folder));
+}
+
+QString wordsNote(const WordFolderChoice& choice)
+{
+    if (!choice.problem.empty())
+        return QStringLiteral("Vos mots ne peuvent pas être gardés : %1.")
+            .arg(QString::fromStdString(choice.problem));
+    return keptIn(fromPath(choice.folder));
+}
+
+}  // namespace
+
+ProgramPlaces ProgramPlaces::allIn(const QString& folder)
+{
+    return {folder, folder, folder, folder, keptIn(folder)};
+}
+
+ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLayout& layout)
+{
+    const QString data = installedFolder(programFolder, layout.dataFromProgram);
+    const WordFolderChoice words = chooseWordFolder(
+        {toPath(programFolder), toPath(data),
+         playerWordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+    ProgramPlaces places;
+    places.programFolder = programFolder;
+    // A build folder holds its help documents; an installed program reads them from share/.
+    const bool helpBeside = QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("0aid1.rtf")));
+    places.helpFolder = helpBeside ? programFolder : data;
+    places.wordFolder = fromPath(words.folder);
+    places.wordsNote = wordsNote(words);
+    places.editorFolder = programFolder;
+    if (!layout.editorFromProgram.isEmpty()
+        && !QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("Vocatrix"))))
+        places.editorFolder = installedFolder(programFolder, layout.editorFromProgram);
+    return places;
+}
+
+}  // namespace tessimo

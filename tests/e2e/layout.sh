@@ -149,3 +149,34 @@ layout_draw()
         sleep 0.3
     done
 }
+
+# layout_lay_across N FIRST_SQUARE: drags the first N rack slots, one by one, onto the squares
+# from FIRST_SQUARE to the right, as a player's hand does; a joker gets the letter E.
+layout_lay_across()
+{
+    local n="$1" first="$2" i x y x1 y1
+    for ((i = 0; i < n; i++)); do
+        read -r x y < <(layout_slot_centre "$i")
+        read -r x1 y1 < <(layout_square_centre $((first + i)))
+        timeout 3 xdotool mousemove --sync "$x" "$y"
+        xdotool mousedown 1
+        sleep 0.15
+        xdotool mousemove $(((x + x1) / 2)) $(((y + y1) / 2))
+        sleep 0.05
+        xdotool mousemove "$x1" "$y1"
+        sleep 0.1
+        xdotool mousemove "$((x1 + 1))" "$y1"
+        sleep 0.1
+        xdotool mouseup 1
+        sleep 0.4
+        answer_joker
+    done
+}
+
+# VALIDER: 82 x 30 pixels at 118, 6 in the rack.
+layout_validate()
+{
+    local x y
+    read -r x y < <(rack_origin)
+    e2e_click "$((x + 159))" "$((y + 21))"
+}

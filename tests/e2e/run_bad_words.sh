@@ -142,7 +142,7 @@ bag_shown()
 
 play_first_move()
 {
-    local n="$1" outcome="$2" i x y x1 y1
+    local n="$1" outcome="$2"
     e2e_step "game with a $n-letter word ($outcome)"
     e2e_keys "$MAIN" ctrl+n
     e2e_until 5 "options-$n" changed_more "$IDLE_SHOT" "$(layout_options_region)" 20000 \
@@ -154,25 +154,9 @@ play_first_move()
     e2e_until 5 "drawn-$n" lacks_colour "$(layout_bag_region)" FFFFC0 \
         || e2e_fail "the bag is still shown after seven draws"
     sleep 0.3
-    for ((i = 0; i < n; i++)); do
-        read -r x y < <(layout_slot_centre "$i")
-        read -r x1 y1 < <(layout_square_centre $((113 - n + i)))
-        timeout 3 xdotool mousemove --sync "$x" "$y"
-        xdotool mousedown 1
-        sleep 0.15
-        xdotool mousemove $(((x + x1) / 2)) $(((y + y1) / 2))
-        sleep 0.05
-        xdotool mousemove "$x1" "$y1"
-        sleep 0.1
-        xdotool mousemove "$((x1 + 1))" "$y1"
-        sleep 0.1
-        xdotool mouseup 1
-        sleep 0.4
-        answer_joker
-    done
+    layout_lay_across "$n" $((113 - n))
     e2e_shot "laid-$n"
-    read -r x y < <(rack_origin)
-    e2e_click "$((x + 159))" "$((y + 21))"   # VALIDER: 82 x 30 pixels at 118, 6 in the rack
+    layout_validate
     e2e_wait_window '^DICTIONNAIRE$' 8
     e2e_shot "unknown-word-$n"
     e2e_geometry "$WIN"

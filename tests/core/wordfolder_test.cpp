@@ -138,9 +138,16 @@ TEST(WordFolder, ReadOnlyProgramFolderWithWordFilesIsCopiedToThePlayersFolder)
 TEST(WordFolder, NoPlayerFolderUsesTheOriginalsAndSaysWhy)
 {
     Installed tree;
-    const WordFolderChoice choice = chooseWordFolder({tree.program, tree.originals, {}});
-    EXPECT_EQ(choice.folder, tree.originals);
-    EXPECT_FALSE(choice.problem.empty());
+    const WordFolderChoice none = chooseWordFolder({tree.program, tree.originals, {}});
+    EXPECT_EQ(none.folder, tree.originals);
+    EXPECT_FALSE(none.problem.empty());
+
+    // XDG_DATA_HOME naming a file: the folder cannot be made.
+    writeFile(tree.root.path() / "data", "not a folder");
+    const WordFolderChoice blocked =
+        chooseWordFolder({tree.program, tree.originals, tree.root.path() / "data" / "tessimo"});
+    EXPECT_EQ(blocked.folder, tree.originals);
+    EXPECT_NE(blocked.problem.find("impossible de créer le dossier"), std::string::npos) << blocked.problem;
 }
 
 TEST(WordFolder, StalePartFilesOfAKilledCopyAreSweptAndFreshOnesKept)

@@ -9,6 +9,11 @@ foreach(root ${staged})
     if(NOT left)
       file(REMOVE_RECURSE ${root}/usr/bin)
     endif()
+    # Its menu entry names it by its full path: /usr/games is not on every session's PATH.
+    set(entry ${root}/usr/share/applications/io.github.tessimo.Tessimo.desktop)
+    file(READ ${entry} text)
+    string(REPLACE "Exec=tessimo\n" "Exec=/usr/games/tessimo\n" text "${text}")   # Exec and TryExec
+    file(WRITE ${entry} "${text}")
     message(STATUS "Debian layout: the game in /usr/games")
   endif()
 endforeach()

@@ -36,6 +36,10 @@ diff -u "$ART/install.files" "$ART/package.files" || fail "the package and the i
 mkdir -p "$ART/unpacked"
 dpkg-deb -x "$deb" "$ART/unpacked"
 desktop-file-validate "$ART"/unpacked/usr/share/applications/*.desktop || fail "desktop-file-validate"
+grep -qx "Exec=/usr/games/tessimo" "$ART"/unpacked/usr/share/applications/io.github.tessimo.Tessimo.desktop \
+    || fail "the game's menu entry does not start /usr/games/tessimo"
+grep -qx "Exec=/usr/libexec/tessimo/Vocatrix" "$ART"/unpacked/usr/share/applications/io.github.tessimo.Vocatrix.desktop \
+    || fail "Vocatrix's menu entry does not start /usr/libexec/tessimo/Vocatrix"
 appstreamcli validate --no-net "$ART"/unpacked/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
 lintian --fail-on error --display-info "$deb" 2>&1 | grep -v "running with root privileges" | tee "$ART/lintian.txt"

@@ -321,6 +321,112 @@ TEST_F(GameTest, ClosingTheGameClosesEveryWindowAndANewGameStartsAfresh)
     EXPECT_EQ(game.state().direction, 'H') << "the direction is never cleared";
 }
 
+TEST_F(GameTest, SwappingTwoSlotsReordersTheRackButNeverTheMoveInProgress)
+{
+    startDealt(game, 1, "CHATEAU");
+    players.clearLog();
+    EXPECT_TRUE(game.swapRackSlots(0, 0, 6));
+    EXPECT_EQ(rackOf(0), "UHATEAC");
+    EXPECT_EQ(players.log, Log{"reordered 0"});
+
+    lay(0, {{1, 112}, {2, 113}});   // H and A laid from slots 1 and 2
+    EXPECT_FALSE(game.swapRackSlots(0, 1, 3)) << "a laid tile's slot keeps its place";
+    EXPECT_FALSE(game.swapRackSlots(0, 4, 2));
+    EXPECT_FALSE(game.swapRackSlots(0, 4, 4));
+    EXPECT_FALSE(game.swapRackSlots(0, 4, 7));
+    EXPECT_TRUE(game.swapRackSlots(0, 3, 6));
+    EXPECT_EQ(rackOf(0), "U..CEAT");
+    game.takeBack(0);
+    EXPECT_EQ(rackOf(0), "UHACEAT");
+    EXPECT_EQ(game.squareTag(112), '.');
+}
+
+TEST_F(GameTest, ShufflingMovesOnlyTheTilesStillOnTheRack)
+{
+    startDealt(game, 1, "CHATEAU");
+    int draw = 0;
+    game.setRandomSource([&draw] { return (draw++ % 7) / 7.0; });
+    lay(0, {{3, 112}});   // T laid
+    players.clearLog();
+    ASSERT_TRUE(game.shuffleRack(0));
+    const std::string shuffled = rackOf(0);
+    EXPECT_EQ(shuffled[3], '.');
+    EXPECT_NE(shuffled, "CHA.EAU");
+    std::string sorted = shuffled;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, ".AACEHU");
+    EXPECT_EQ(players.log, Log{"reordered 0"});
+    game.takeBack(0);
+    EXPECT_EQ(rackOf(0)[3], 'T');
+    EXPECT_EQ(game.state().nextSlot, 1);
+}
+
+TEST_F(GameTest, ReorderingFollowsTheBagFirstRuleAndTheTurn)
+{
+    startDealt(game, 2, "CHATEAUBCDEFGH");
+    players.clearLog();
+    EXPECT_FALSE(game.swapRackSlots(1, 0, 1)) << "the rack that is not enabled takes no input";
+    EXPECT_FALSE(game.shuffleRack(1));
+    EXPECT_EQ(players.log, Log{});
+
+    game.closeGame();
+    game.startGame(1, "Alice", "");
+    game.clickBagButton(0);
+    players.clearLog();
+    EXPECT_FALSE(game.swapRackSlots(0, 0, 1));
+    EXPECT_FALSE(game.shuffleRack(0));
+    EXPECT_EQ(players.log, (Log{"bagfirst", "bagfirst"}));
+}
+
+TEST_F(GameTest, ARackOfOneKindCannotBeShuffled)
+{
+    startDealt(game, 1, "EEEEEEE");
+    players.clearLog();
+    EXPECT_FALSE(game.shuffleRack(0));
+    EXPECT_EQ(players.log, Log{});
+}
+
+TEST_F(GameTest, BackspaceTakesBackTheLastLaidTileOnly)
+{
+    startDealt(game, 1, "CHA*EAU");
+    players.jokerLetters = {'T'};
+    lay(0, {{0, 112}, {1, 113}, {3, 114}});
+    players.clearLog();
+    game.takeBackLast(0);
+    EXPECT_EQ(players.log, Log{"takeback 1"}) << "one tile back makes no sound";
+    EXPECT_EQ(rackOf(0), "..A*EAU") << "the joker is a joker again";
+    EXPECT_EQ(game.squareTag(114), '.');
+    EXPECT_EQ(game.squareTag(113), 'H');
+    EXPECT_EQ(game.state().nextSlot, 3);
+    lay(0, {{2, 114}});
+    EXPECT_EQ(game.squareTag(114), 'A');
+    game.takeBackLast(0);
+    game.takeBackLast(0);
+    game.takeBackLast(0);
+    players.clearLog();
+    game.takeBackLast(0);   // nothing left to take back
+    EXPECT_EQ(players.log, Log{});
+    EXPECT_EQ(rackOf(0), "CHA*EAU");
+}
+
+TEST_F(GameTest, ATypedTileComesFromItsFirstSlotElseFromAJoker)
+{
+    startDealt(game, 1, "CA*EAU*");
+    struct Row { const char* name; char typed; std::optional<int> slot; };
+    const Row rows[] = {
+        {"the first A", 'A', 1},
+        {"a letter the rack lacks takes the first joker", 'Z', 2},
+        {"the joker itself", '*', 2},
+        {"not a tile", '1', std::nullopt},
+        {"lower case is not a tile", 'a', std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(game.slotForTyped(0, row.typed), row.slot) << row.name;
+    game.closeGame();
+    startDealt(game, 1, "CHATEAU");
+    EXPECT_EQ(game.slotForTyped(0, 'Z'), std::nullopt) << "no such tile and no joker";
+}
+
 TEST(PlayerNames, TheDesignedTextOrAnEmptyBoxGivesTheDefault)
 {
     EXPECT_EQ(playerNameFromBox("Joueur1", 0), "Joueur 1");

@@ -51,6 +51,7 @@ public:
     }
     void noDrag(int slot) override { log.push_back("nodrag " + std::to_string(slot)); }
     void tilesTakenBack(int count) override { log.push_back("takeback " + std::to_string(count)); }
+    void rackReordered(int player) override { log.push_back("reordered " + std::to_string(player)); }
     void lookedUp(const std::string& word, bool moreWords, bool found) override
     {
         log.push_back("lookup " + word + (moreWords ? " more" : " last") + (found ? " found" : " unknown"));

@@ -110,7 +110,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         Handler handler;
         bool needsGame;
     };
-    static const std::array<Command, 14> Commands{{
+    static const std::array<Command, 15> Commands{{
         {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
         {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
         {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
@@ -118,6 +118,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         {"valider", &ScriptRunner::valider, true},   {"annuler", &ScriptRunner::annuler, true},
         {"passer", &ScriptRunner::passer, true},     {"terminer", &ScriptRunner::terminer, true},
         {"fermer", &ScriptRunner::fermer, true},     {"state", &ScriptRunner::state, true},
+        {"echanger", &ScriptRunner::echanger, true},
     }};
     for (const Command& command : Commands) {
         if (tokens.front() != command.name)
@@ -204,6 +205,16 @@ void ScriptRunner::annuler(const Tokens& tokens)
 {
     expectArguments(tokens, 0, 0);
     m_game.takeBack(activePlayer());
+}
+
+// Two slots of the active rack swap places, as when a tile is dragged onto another slot.
+void ScriptRunner::echanger(const Tokens& tokens)
+{
+    expectArguments(tokens, 2, 2);
+    const int from = numberIn(tokens[1], 0, RackSize - 1, "la case du chevalet");
+    const int to = numberIn(tokens[2], 0, RackSize - 1, "la case du chevalet");
+    if (!m_game.swapRackSlots(activePlayer(), from, to))
+        m_out << "noswap " << from << ' ' << to << '\n';
 }
 
 void ScriptRunner::passer(const Tokens& tokens)

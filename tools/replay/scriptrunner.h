@@ -35,6 +35,7 @@ private:
     void answer(const Tokens& tokens);
     void valider(const Tokens& tokens);
     void annuler(const Tokens& tokens);
+    void echanger(const Tokens& tokens);
     void passer(const Tokens& tokens);
     void terminer(const Tokens& tokens);
     void fermer(const Tokens& tokens);

@@ -63,6 +63,8 @@ void Transcript::noDrag(int slot) { m_out << "nodrag " << slot << '\n'; }
 
 void Transcript::tilesTakenBack(int count) { m_out << "takeback " << count << '\n'; }
 
+void Transcript::rackReordered(int player) { m_out << "reordered " << playerLabel(player) << '\n'; }
+
 void Transcript::lookedUp(const std::string& word, bool moreWords, bool found)
 {
     m_out << "lookup " << word << (moreWords ? " more" : " last")

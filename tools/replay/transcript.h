@@ -38,6 +38,7 @@ public:
     void occupied(int slot, int square) override;
     void noDrag(int slot) override;
     void tilesTakenBack(int count) override;
+    void rackReordered(int player) override;
     void lookedUp(const std::string& word, bool moreWords, bool found) override;
     void wordAnswered(const std::string& word, WordAnswer answer) override;
     void moveCommitted(int player, const std::string& scoreText,

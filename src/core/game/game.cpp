@@ -1,6 +1,7 @@
 #include "core/game/game.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/model/letters.h"
 #include "core/rules/placement.h"
@@ -378,6 +379,22 @@ void Game::takeBackTiles(int player)
     m_view.tilesTakenBack(count);
 }
 
+// The tile laid last goes back to its slot; the others stay, so the move goes on from there.
+void Game::takeBackLast(int player)
+{
+    if (!actsFor(player) || bagFirst() || m_state.nextSlot <= 1)
+        return;
+    Rack& rack = m_racks[player];
+    MoveSlot& laid = m_state.moveSlots[m_state.nextSlot - 1];
+    m_squareTags[laid.cell] = '.';
+    rack.slots[laid.rackIndex] = laid.isJoker ? '*' : laid.letter;
+    rack.showsEmptyPicture[laid.rackIndex] = false;
+    laid.isJoker = false;
+    --m_state.nextSlot;
+    m_state.currentWord.clear();
+    m_view.tilesTakenBack(1);
+}
+
 // After a refused word, when the tiles are already back: only clears the move.
 void Game::resetMove(int player)
 {
@@ -394,6 +411,68 @@ void Game::clearMoveSlots()
 {
     for (int s = 1; s < int(m_state.moveSlots.size()); ++s)
         m_state.moveSlots[s] = MoveSlot{};
+}
+
+// ---- Rack order ----
+
+bool Game::holdsLaidTileOf(int slot) const
+{
+    for (int s = 1; s < m_state.nextSlot; ++s) {
+        if (m_state.moveSlots[s].rackIndex == slot)
+            return true;
+    }
+    return false;
+}
+
+bool Game::swapRackSlots(int player, int from, int to)
+{
+    if (!actsFor(player) || from < 0 || from >= RackSize || to < 0 || to >= RackSize || bagFirst())
+        return false;
+    if (from == to || holdsLaidTileOf(from) || holdsLaidTileOf(to))
+        return false;
+    Rack& rack = m_racks[player];
+    std::swap(rack.slots[from], rack.slots[to]);
+    std::swap(rack.showsEmptyPicture[from], rack.showsEmptyPicture[to]);
+    m_view.rackReordered(player);
+    return true;
+}
+
+// The free slots in a new order; a few more draws when the first gives the same rack back.
+bool Game::shuffleRack(int player)
+{
+    if (!actsFor(player) || bagFirst())
+        return false;
+    std::vector<int> free;
+    for (int slot = 0; slot < RackSize; ++slot) {
+        if (!holdsLaidTileOf(slot))
+            free.push_back(slot);
+    }
+    Rack& rack = m_racks[player];
+    const Rack before = rack;
+    for (int attempt = 0; attempt < 8 && rack.slots == before.slots; ++attempt) {
+        for (int i = int(free.size()) - 1; i > 0; --i) {
+            const int j = std::min(i, int(m_random() * (i + 1)));
+            std::swap(rack.slots[free[i]], rack.slots[free[j]]);
+            std::swap(rack.showsEmptyPicture[free[i]], rack.showsEmptyPicture[free[j]]);
+        }
+    }
+    if (rack.slots == before.slots)
+        return false;
+    m_view.rackReordered(player);
+    return true;
+}
+
+std::optional<int> Game::slotForTyped(int player, char tile) const
+{
+    if (player < 0 || player > 1 || ((tile < 'A' || tile > 'Z') && tile != '*'))
+        return std::nullopt;
+    const auto& slots = m_racks[player].slots;
+    for (const char wanted : {tile, '*'}) {
+        const auto it = std::find(slots.begin(), slots.end(), wanted);
+        if (it != slots.end())
+            return int(it - slots.begin());
+    }
+    return std::nullopt;
 }
 
 // ---- VALIDER ----

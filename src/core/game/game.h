@@ -74,6 +74,7 @@ public:
     // tile is missing from the rack or a drop is refused; what was laid by then stays laid.
     bool placeMove(int player, const std::vector<PlacedTile>& tiles);
     void takeBack(int player);                     // ANNULER
+    void takeBackLast(int player);                 // Backspace: the last laid tile only
     void validate(int player);                     // VALIDER
     bool requestPassDialog(int player);            // true when the pass dialog may open
     // "Passez votre tour.": the laid tiles go back to the passing player's rack first, then the
@@ -82,6 +83,16 @@ public:
     void stopGame();                               // "Terminer la partie."
     void closeGame();                              // menu "Fermer cette partie"
     void clickBoard();                             // a click on the board or a rack background
+
+    // Rack order: what the rack shows, never the move in progress. A slot that a laid tile
+    // goes back to keeps its place; both refuse (false) while the bag is shown or when
+    // nothing would change.
+    bool swapRackSlots(int player, int from, int to);
+    bool shuffleRack(int player);
+
+    // The slot a typed tile comes from: the first slot holding it, else for a letter the
+    // first joker ('*' asks for the joker itself). Nothing when the rack has neither.
+    std::optional<int> slotForTyped(int player, char tile) const;
 
     // What the windows show.
     bool running() const { return m_running; }
@@ -114,6 +125,7 @@ private:
     void takeBackTiles(int player);
     void resetMove(int player);
     void clearMoveSlots();
+    bool holdsLaidTileOf(int slot) const;
 
     void readAndCheck(int player);
     bool checkWord(int player, const WordCheck& check);

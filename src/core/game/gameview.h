@@ -25,6 +25,7 @@ public:
     virtual void occupied(int /*slot*/, int /*square*/) {}
     virtual void noDrag(int /*slot*/) {}
     virtual void tilesTakenBack(int /*count*/) {}
+    virtual void rackReordered(int /*player*/) {}
     virtual void lookedUp(const std::string& /*word*/, bool /*moreWords*/, bool /*found*/) {}
     virtual void wordAnswered(const std::string& /*word*/, WordAnswer) {}
     virtual void moveCommitted(int /*player*/, const std::string& /*scoreText*/,

@@ -522,7 +522,13 @@ void PlaySurfaceTest::theBagNeverShowsItsLetters()
     startGame(1);
     BagWindow* bag = m_session->bagWindow();
     const QPushButton* first = bag->button(0);
-    const QImage firstLook = bag->button(0)->grab().toImage();
+    // The keyboard's frame marks one button, whatever it hides; every other looks the same.
+    QCOMPARE(bag->selectedButton(), 0);
+    const QImage firstLook = bag->button(1)->grab().toImage();
+    QVERIFY(bag->button(0)->grab().toImage() != firstLook);
+    bag->moveSelection(0, 1);
+    QCOMPARE(bag->button(0)->grab().toImage(), firstLook);
+    bag->moveSelection(0, -1);
     for (int k = 0; k < BagSize; ++k) {
         QPushButton* button = bag->button(k);
         QVERIFY(button->isVisible());
@@ -535,7 +541,8 @@ void PlaySurfaceTest::theBagNeverShowsItsLetters()
         QCOMPARE(button->size(), QSize(twips(350), twips(350)));
         for (const QByteArray& name : button->dynamicPropertyNames())
             QVERIFY2(name.startsWith("_q_"), name.constData());   // only Qt's own style data
-        QCOMPARE(button->grab().toImage(), firstLook);
+        if (k != bag->selectedButton())
+            QCOMPARE(button->grab().toImage(), firstLook);
     }
     QVERIFY(first->text().trimmed().isEmpty());
     // Seven rows of fifteen, twelve in the last.

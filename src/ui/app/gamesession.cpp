@@ -11,6 +11,7 @@
 #include "ui/board/gamesubwindow.h"
 #include "ui/board/letterspanel.h"
 #include "ui/board/misplacedwindow.h"
+#include "ui/app/keyboardplay.h"
 #include "ui/rack/rackwindow.h"
 
 namespace tessimo {
@@ -41,13 +42,17 @@ void closeFrame(QPointer<GameSubWindow>& frame)
 GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& dialogs,
                          SoundService& sound, QObject* parent, double timeScale)
     : QObject(parent), m_area(area), m_sound(sound), m_timeScale(timeScale),
-      m_game(*this, dialogs, words)
+      m_game(*this, dialogs, words),
+      m_keyboard(new KeyboardPlay(m_game, area->window(),
+                                  [this] { m_sound.beep(Sound::RefusedDrop); }, this))
 {
+    connect(m_keyboard, &KeyboardPlay::passDialogRequested, this, &GameSession::passDialogRequested);
 }
 
 GameSession::~GameSession()
 {
-    // The windows read the game, which dies with the session.
+    // The windows and the keyboard read the game, which dies with the session.
+    delete m_keyboard;
     for (QPointer<GameSubWindow>* frame : {&m_options, &m_board, &m_panel, &m_racks[0], &m_racks[1], &m_bag})
         delete frame->data();
     delete m_misplaced.data();
@@ -127,6 +132,7 @@ void GameSession::gameOpened()
     m_bag->show();
     if (m_game.state().playerCount == 2)
         openRack(1);
+    m_keyboard->setWindows(boardWindow(), bagWindow(), rackWindow(0), rackWindow(1));
     refresh();
     Q_EMIT runningChanged(true);
 }
@@ -217,6 +223,11 @@ void GameSession::misplaced(int, int)
 }
 
 void GameSession::tilesTakenBack(int)
+{
+    refresh();
+}
+
+void GameSession::rackReordered(int)
 {
     refresh();
 }

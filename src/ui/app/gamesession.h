@@ -16,6 +16,7 @@ namespace tessimo {
 class BagWindow;
 class BoardWindow;
 class GameSubWindow;
+class KeyboardPlay;
 class LettersPanel;
 class MisplacedWindow;
 class SoundService;
@@ -40,6 +41,7 @@ public:
     LettersPanel* lettersPanel() const;
     RackWindow* rackWindow(int player) const;
     MisplacedWindow* misplacedWindow() const;
+    KeyboardPlay* keyboard() const { return m_keyboard; }
     GameSubWindow* frameOf(QWidget* window) const;
 
 Q_SIGNALS:
@@ -59,6 +61,7 @@ private:
     void tileDropped(int slot, int square, char letter) override;
     void misplaced(int slot, int square) override;
     void tilesTakenBack(int count) override;
+    void rackReordered(int player) override;
     void moveCommitted(int player, const std::string& scoreText,
                        const std::string& centreTooltip) override;
     void beep() override;
@@ -82,6 +85,7 @@ private:
     QPointer<GameSubWindow> m_racks[2];
     QPointer<GameSubWindow> m_bag;
     QPointer<MisplacedWindow> m_misplaced;
+    KeyboardPlay* m_keyboard;
 };
 
 }  // namespace tessimo

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include "ui/common/look.h"
 #include "ui/common/windowtimer.h"
 #include "core/game/game.h"
@@ -25,6 +26,8 @@ const QString BlinkText = QStringLiteral("   Choisissez vos lettres...");
 const char* const ButtonStyle =
     "QPushButton { background: rgb(255, 255, 192); border: 2px outset rgb(238, 232, 170); }"
     "QPushButton:pressed { border-style: inset; }";
+const char* const SelectedStyle =
+    "QPushButton { background: rgb(255, 255, 192); border: 2px solid rgb(255, 40, 200); }";
 const char* const LabelStyle = "color: rgb(255, 255, 192); background: transparent;";
 
 }  // namespace
@@ -60,6 +63,7 @@ void BagWindow::layOutButtons()
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("cmd1"));
         button->setToolTip(QStringLiteral("Choisissez-moi !"));
+        button->setAccessibleName(QStringLiteral("tuile cachée"));
         button->setStyleSheet(QString::fromLatin1(ButtonStyle));
         button->setFocusPolicy(Qt::NoFocus);
         const int row = k / ButtonsPerRow;
@@ -75,6 +79,56 @@ void BagWindow::refresh()
     const Bag& bag = m_game.bag();
     for (int k = 0; k < BagSize; ++k)
         m_buttons[static_cast<std::size_t>(k)]->setVisible(bag.inBag[static_cast<std::size_t>(k)]);
+    select(nearestInBag(m_selected, 1));
+}
+
+// The button still in the bag nearest to `button`, looking first in the `step` direction.
+int BagWindow::nearestInBag(int button, int step) const
+{
+    const Bag& bag = m_game.bag();
+    for (int k = button; k >= 0 && k < BagSize; k += step) {
+        if (bag.inBag[static_cast<std::size_t>(k)])
+            return k;
+    }
+    for (int k = button - step; k >= 0 && k < BagSize; k -= step) {
+        if (bag.inBag[static_cast<std::size_t>(k)])
+            return k;
+    }
+    return button;
+}
+
+void BagWindow::select(int button)
+{
+    if (button < 0 || button >= BagSize)
+        return;
+    m_buttons[static_cast<std::size_t>(m_selected)]->setStyleSheet(QString::fromLatin1(ButtonStyle));
+    m_selected = button;
+    m_buttons[static_cast<std::size_t>(m_selected)]->setStyleSheet(QString::fromLatin1(SelectedStyle));
+}
+
+void BagWindow::moveSelection(int rowStep, int columnStep)
+{
+    const int target = m_selected + rowStep * ButtonsPerRow + columnStep;
+    if (target < 0 || target >= BagSize)
+        return;
+    select(nearestInBag(target, rowStep + columnStep > 0 ? 1 : -1));
+}
+
+void BagWindow::drawSelected()
+{
+    if (m_game.bag().inBag[static_cast<std::size_t>(m_selected)])
+        m_game.clickBagButton(m_selected);
+}
+
+void BagWindow::drawAtRandom()
+{
+    std::vector<int> inBag;
+    for (int k = 0; k < BagSize; ++k) {
+        if (m_game.bag().inBag[static_cast<std::size_t>(k)])
+            inBag.push_back(k);
+    }
+    if (!inBag.empty())
+        m_game.clickBagButton(inBag[QRandomGenerator::global()->bounded(int(inBag.size()))]);
 }
 
 void BagWindow::blink()

@@ -6,10 +6,12 @@
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPolygon>
 #include <QToolTip>
 
 #include "core/model/boardgeometry.h"
 #include "core/model/letters.h"
+#include "ui/board/boardaccessible.h"
 #include "ui/common/look.h"
 #include "core/game/game.h"
 #include "ui/common/tiledrag.h"
@@ -26,6 +28,7 @@ constexpr int Margin = 4;   // the fixed border around the squares, in pixels
 const QColor BoardGreen(0, 128, 64);
 const QColor SquareEdge(20, 50, 30);
 const QColor Highlight(255, 240, 80);
+const QColor CursorFrame(255, 40, 200);
 
 // Left (or top) edge of column (or row) n: squares touch, 700 twips apart.
 int edge(int n)
@@ -42,6 +45,7 @@ BoardWindow::BoardWindow(Game& game, QWidget* parent) : QWidget(parent), m_game(
     setAcceptDrops(true);
     setCursor(pointerCursor(QStringLiteral("board")));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installBoardAccessibility();
 }
 
 QRect BoardWindow::squareRect(int square) const
@@ -96,7 +100,7 @@ void BoardWindow::paintSquare(QPainter& painter, int square) const
 {
     const QRect area = squareRect(square);
     const QSize size = area.size();
-    const char tag = m_game.running() ? m_game.squareTag(square) : '.';
+    const char tag = squareTagShown(square);
     if (tag == '.') {
         painter.drawPixmap(area, squarePixmap(squareImageIndex(square), size));
     } else {
@@ -112,6 +116,58 @@ void BoardWindow::paintSquare(QPainter& painter, int square) const
         painter.setPen(QPen(Highlight, 3));
         painter.drawRect(area.adjusted(1, 1, -2, -2));
     }
+    if (m_cursor == square && cursorShown())
+        paintCursor(painter, area);
+}
+
+// A frame, and a small wedge on the side the next typed tile goes to.
+void BoardWindow::paintCursor(QPainter& painter, const QRect& area) const
+{
+    const int pen = std::max(2, area.width() / 12);
+    painter.setPen(QPen(CursorFrame, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = pen / 2 + 1;
+    painter.drawRect(area.adjusted(inset, inset, -inset - 1, -inset - 1));
+    const int wedge = std::max(4, area.width() / 5);
+    QPolygon arrow;
+    if (m_cursorDown) {
+        const int x = area.center().x();
+        arrow << QPoint(x - wedge / 2, area.bottom() - wedge) << QPoint(x + wedge / 2, area.bottom() - wedge)
+              << QPoint(x, area.bottom() - 1);
+    } else {
+        const int y = area.center().y();
+        arrow << QPoint(area.right() - wedge, y - wedge / 2) << QPoint(area.right() - wedge, y + wedge / 2)
+              << QPoint(area.right() - 1, y);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(CursorFrame);
+    painter.drawPolygon(arrow);
+    painter.setBrush(Qt::NoBrush);
+}
+
+char BoardWindow::squareTagShown(int square) const
+{
+    return m_game.running() ? m_game.squareTag(square) : '.';
+}
+
+bool BoardWindow::cursorShown() const
+{
+    return m_game.running() && m_game.activePlayer() && !m_game.bag().visible;
+}
+
+void BoardWindow::setCursorSquare(int square)
+{
+    if (square < 0 || square >= SquareCount || square == m_cursor)
+        return;
+    update(squareRect(m_cursor));
+    m_cursor = square;
+    update(squareRect(m_cursor));
+}
+
+void BoardWindow::setCursorDown(bool down)
+{
+    m_cursorDown = down;
+    update(squareRect(m_cursor));
 }
 
 bool BoardWindow::event(QEvent* event)

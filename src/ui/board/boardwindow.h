@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/model/gamestate.h"
+
 namespace tessimo {
 
 class Game;
@@ -20,6 +22,15 @@ public:
     std::optional<int> highlightedSquare() const { return m_highlight; }
     QString toolTipAt(const QPoint& point) const;
 
+    // The keyboard's cursor: a square framed while a rack plays, and the way typed tiles go
+    // (across unless turned down).
+    int cursorSquare() const { return m_cursor; }
+    void setCursorSquare(int square);
+    bool cursorDown() const { return m_cursorDown; }
+    void setCursorDown(bool down);
+    bool cursorShown() const;
+    char squareTagShown(int square) const;   // '.' or the letter the square shows
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
@@ -31,10 +42,13 @@ protected:
 
 private:
     void paintSquare(QPainter& painter, int square) const;
+    void paintCursor(QPainter& painter, const QRect& area) const;
     void setHighlight(std::optional<int> square);
 
     Game& m_game;
     std::optional<int> m_highlight;
+    int m_cursor = CentreSquare;
+    bool m_cursorDown = false;
 };
 
 }  // namespace tessimo

@@ -48,6 +48,8 @@ void LettersPanel::refresh()
 {
     m_count->setText(QString::fromStdString(m_game.bag().countText));
     m_letters->setText(QString::fromStdString(m_game.bag().lettersLabel));
+    setAccessibleName(QStringLiteral("Il reste : %1 %2 Dans le sac.")
+                          .arg(m_count->text().trimmed(), m_letters->text()));
 }
 
 QString LettersPanel::countText() const

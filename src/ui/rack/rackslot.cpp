@@ -1,18 +1,24 @@
 // One slot of a rack window.
 #include "ui/rack/rackslot.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/model/letters.h"
 #include "ui/common/look.h"
+#include "ui/common/tiledrag.h"
 
 namespace tessimo {
 
-RackSlot::RackSlot(int index, QWidget* parent) : QWidget(parent), m_index(index)
+RackSlot::RackSlot(int index, int player, QWidget* parent)
+    : QWidget(parent), m_index(index), m_player(player)
 {
     setObjectName(QStringLiteral("im1"));
     setMouseTracking(true);
+    setAcceptDrops(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);   // any button here starts a drag
 }
 
 void RackSlot::setContent(char tag, bool showsEmptyPicture)
@@ -48,6 +54,30 @@ void RackSlot::mouseMoveEvent(QMouseEvent* event)
     m_hovered = true;
     updateToolTip();
     QWidget::mouseMoveEvent(event);
+}
+
+bool RackSlot::isOtherSlotOfThisRack(const QMimeData* data) const
+{
+    const std::optional<DraggedTile> tile = draggedTile(data);
+    return tile && tile->player == m_player && tile->slot != m_index;
+}
+
+void RackSlot::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isOtherSlotOfThisRack(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void RackSlot::dropEvent(QDropEvent* event)
+{
+    if (!isOtherSlotOfThisRack(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    Q_EMIT tileDropped(draggedTile(event->mimeData())->slot, m_index);
 }
 
 void RackSlot::updateToolTip()

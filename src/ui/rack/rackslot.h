@@ -1,15 +1,18 @@
 // One slot `im1(i)` of a rack window: shows its tile's picture, the empty-slot picture or
-// nothing, and tells its rack when a mouse button goes down on it.
+// nothing, tells its rack when a mouse button goes down on it, and takes a tile of its own
+// rack dropped on it (the two slots swap).
 #pragma once
 
 #include <QWidget>
+
+class QMimeData;
 
 namespace tessimo {
 
 class RackSlot : public QWidget {
     Q_OBJECT
 public:
-    RackSlot(int index, QWidget* parent = nullptr);
+    RackSlot(int index, int player, QWidget* parent = nullptr);
 
     int index() const { return m_index; }
     char tag() const { return m_tag; }
@@ -17,16 +20,22 @@ public:
 
 Q_SIGNALS:
     void pressed(int index);
+    void tileDropped(int fromSlot, int toSlot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void updateToolTip();
 
+    bool isOtherSlotOfThisRack(const QMimeData* data) const;
+
     int m_index;
+    int m_player;
     char m_tag = '.';
     bool m_showsEmptyPicture = false;
     bool m_hovered = false;   // the designed tooltip stands until the pointer first moves here

@@ -1,13 +1,17 @@
 // A player's rack window.
 #include "ui/rack/rackwindow.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
 #include "ui/common/look.h"
+#include "ui/common/spokennames.h"
 #include "core/game/game.h"
 #include "ui/rack/rackslot.h"
 #include "ui/common/tiledrag.h"
@@ -110,14 +114,36 @@ void RackWindow::buildControls()
     connect(m_pass, &QPushButton::clicked, this, &RackWindow::askPass);
 
     for (int i = 0; i < RackSize; ++i) {
-        auto* slot = new RackSlot(i, this);
+        auto* slot = new RackSlot(i, m_player, this);
         const int left = twips(SlotLeftTwips + SlotTwips * i);
         slot->setGeometry(left, twips(SlotTopTwips), twips(SlotLeftTwips + SlotTwips * (i + 1)) - left,
                           twips(SlotTwips));
         connect(slot, &RackSlot::pressed, this, &RackWindow::startDrag);
+        connect(slot, &RackSlot::tileDropped, this,
+                [this](int from, int to) { m_game.swapRackSlots(m_player, from, to); });
         m_slots[static_cast<std::size_t>(i)] = slot;
     }
     m_slots[0]->setToolTip(text(look.firstSlotToolTip));
+
+    m_shuffle = new QAction(text("Mélanger"), this);
+    m_shuffle->setObjectName(QStringLiteral("melanger"));
+    m_shuffle->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    connect(m_shuffle, &QAction::triggered, this, &RackWindow::shuffle);
+}
+
+void RackWindow::shuffle()
+{
+    m_game.shuffleRack(m_player);
+}
+
+// The rack's own menu: a right button on a slot starts a drag instead, as designed.
+void RackWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_game.activePlayer() != m_player)
+        return;
+    QMenu menu(this);
+    menu.addAction(m_shuffle);
+    menu.exec(event->globalPos());
 }
 
 QPushButton* RackWindow::addButton(const QString& name, const QString& caption,
@@ -141,10 +167,16 @@ void RackWindow::refresh()
         setWindowTitle(plainTitle(rack.caption));
     m_score->setText(QString::fromStdString(rack.scoreText));
     m_pass->setEnabled(rack.passEnabled);
+    // A screen reader names the tiles to the player whose turn it is, as his eyes would.
+    const bool plays = m_game.activePlayer() == m_player;
     for (int i = 0; i < RackSize; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        m_slots[index]->setContent(rack.slots[index], rack.showsEmptyPicture[index]);
+        const char tag = rack.slots[index];
+        m_slots[index]->setContent(tag, rack.showsEmptyPicture[index]);
+        m_slots[index]->setAccessibleName(plays || tag == '.' ? rackTileDescription(tag)
+                                                              : QStringLiteral("tuile"));
     }
+    m_score->setAccessibleName(QStringLiteral("Points : ") + m_score->text().trimmed());
 }
 
 QPoint RackWindow::designedPosition() const

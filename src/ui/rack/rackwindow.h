@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QDrag;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     QPushButton* validateButton() const { return m_validate; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* passButton() const { return m_pass; }
+    // "Mélanger" of the window's context menu (Ctrl+M while the rack plays).
+    QAction* shuffleAction() const { return m_shuffle; }
 
     // The drag that a press on a filled slot starts; the real one runs Qt's drag loop.
     // Tests may watch the drag instead of running it.
@@ -46,6 +49,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,6 +58,7 @@ private:
                            const QRect& geometry);
     void startDrag(int slot);
     void askPass();
+    void shuffle();
 
     Game& m_game;
     int m_player;
@@ -63,6 +68,7 @@ private:
     QPushButton* m_validate = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_pass = nullptr;
+    QAction* m_shuffle = nullptr;
     std::function<void(QDrag*)> m_runDrag;
 };
 

@@ -78,7 +78,7 @@ private:
     testfiles::WordFolder m_folder;
     std::unique_ptr<WordFiles> m_words;
     ScriptedDialogs m_dialogs;
-    SoundService m_sound;
+    std::unique_ptr<SoundService> m_sound;
     std::unique_ptr<QMainWindow> m_main;
     QMdiArea* m_area = nullptr;
     std::unique_ptr<GameSession> m_session;
@@ -91,13 +91,14 @@ void KeyboardPlayTest::init()
     testfiles::writeFile(m_folder.path() / "dico4.dbf", "CHAT\r\n");
     m_words = std::make_unique<WordFiles>(m_folder.path());
     m_dialogs = ScriptedDialogs();
+    m_sound = std::make_unique<SoundService>();
     m_main = std::make_unique<QMainWindow>();
     m_area = new QMdiArea;
     m_main->setCentralWidget(m_area);
     m_main->resize(1400, 900);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_session = std::make_unique<GameSession>(m_area, *m_words, m_dialogs, m_sound, nullptr, TimeScale);
+    m_session = std::make_unique<GameSession>(m_area, *m_words, m_dialogs, *m_sound, nullptr, TimeScale);
     m_drags = 0;
 }
 
@@ -105,6 +106,7 @@ void KeyboardPlayTest::cleanup()
 {
     m_session.reset();
     m_main.reset();
+    m_sound.reset();
 }
 
 // A game on a fixed deal, the options window answered from the keyboard too.
@@ -266,7 +268,7 @@ void KeyboardPlayTest::escapeIsAnnulerAndEnterIsValider()
         key(Qt::Key_Return);
     type(QStringLiteral("CHA"));
     key(Qt::Key_Escape);
-    QCOMPARE(m_sound.count(Sound::Beep), 3);   // ANNULER's beep for each of three tiles
+    QCOMPARE(m_sound->count(Sound::Beep), 3);   // ANNULER's beep for each of three tiles
     QCOMPARE(rackOf(0), std::string("CHATEAU"));
     QCOMPARE(game().squareTag(112), '.');
     QCOMPARE(board()->cursorSquare(), CentreSquare);
@@ -317,8 +319,8 @@ void KeyboardPlayTest::aTileTheRackLacksLaysNothing()
     for (int draws = 0; draws < 7; ++draws)
         key(Qt::Key_Return);
     type(QStringLiteral("Z*1"));
-    QCOMPARE(m_sound.count(Sound::RefusedDrop), 2);   // no Z and no joker; "1" is no tile at all
-    QCOMPARE(m_sound.count(), 2);
+    QCOMPARE(m_sound->count(Sound::RefusedDrop), 2);   // no Z and no joker; "1" is no tile at all
+    QCOMPARE(m_sound->count(), 2);
     QCOMPARE(rackOf(0), std::string("CHATEAU"));
     QCOMPARE(game().state().nextSlot, 1);
     QCOMPARE(board()->cursorSquare(), CentreSquare);

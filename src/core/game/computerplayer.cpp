@@ -117,19 +117,19 @@ std::string keptTiles(std::string hand, const FoundMove& move)
 
 // ---- ComputerPlayer ----
 
-ComputerPlayer::ComputerPlayer(ComputerLevel level, std::uint64_t seed)
-    : m_level(level), m_random(seed)
+ComputerPlayer::ComputerPlayer(ComputerLevel level, std::uint64_t seed, int player)
+    : m_level(level), m_player(player), m_random(seed)
 {
 }
 
-bool ComputerPlayer::hasTurn(const Game& game)
+bool ComputerPlayer::hasTurn(const Game& game, int player)
 {
-    return game.running() && game.state().playerCount == 2 && game.activePlayer() == Player;
+    return game.running() && game.state().playerCount == 2 && game.activePlayer() == player;
 }
 
 bool ComputerPlayer::needsGraph(const Game& game) const
 {
-    return hasTurn(game) && !game.bag().visible && !planInProgress(game);
+    return hasTurn(game, m_player) && !game.bag().visible && !planInProgress(game);
 }
 
 // The plan still being laid or validated this turn.
@@ -155,7 +155,7 @@ ComputerAction ComputerPlayer::nextAction(const Game& game, WordGraphSource& gra
 
 ComputerAction ComputerPlayer::nextAction(const Game& game, const WordGraph& graph)
 {
-    if (!hasTurn(game)) {
+    if (!hasTurn(game, m_player)) {
         m_plan.reset();
         return {};
     }
@@ -192,7 +192,7 @@ ComputerAction ComputerPlayer::drawAction(const Game& game)
 ComputerAction ComputerPlayer::dropAction(const Game& game, int laid)
 {
     const PlacedTile& tile = m_plan->tiles[std::size_t(laid)];
-    const auto& slots = game.rack(Player).slots;
+    const auto& slots = game.rack(m_player).slots;
     const auto at = std::find(slots.begin(), slots.end(), tile.joker ? '*' : tile.letter);
     ComputerAction action{ComputerAction::Kind::Drop};
     action.slot = int(at - slots.begin());
@@ -206,7 +206,7 @@ ComputerAction ComputerPlayer::chooseMove(const Game& game, const WordGraph& gra
 {
     const GameState& state = game.state();
     const bool firstMove = state.turnNumber == 1;
-    const std::string hand = handWithLaidTiles(game, Player);
+    const std::string hand = handWithLaidTiles(game, m_player);
     std::vector<FoundMove> moves = findMoves(state.board, hand, firstMove, graph);
     for (const std::size_t pick : preferenceOrder(moves, hand, state.bagLeft == 0)) {
         // The graph may lag behind a word file changed a moment ago: the files decide.
@@ -265,7 +265,7 @@ std::vector<std::size_t> ComputerPlayer::preferenceOrder(const std::vector<Found
     return order;
 }
 
-void ComputerPlayer::perform(Game& game, const ComputerAction& action)
+void ComputerPlayer::perform(Game& game, const ComputerAction& action, int player)
 {
     switch (action.kind) {
     case ComputerAction::Kind::None:
@@ -274,18 +274,18 @@ void ComputerPlayer::perform(Game& game, const ComputerAction& action)
         game.clickBagButton(action.button);
         return;
     case ComputerAction::Kind::Drop:
-        if (!game.beginDrag(Player, action.slot))
+        if (!game.beginDrag(player, action.slot))
             return;
         if (action.jokerLetter == ' ')
-            game.dropTile(Player, action.slot, action.square);
+            game.dropTile(player, action.slot, action.square);
         else
-            game.dropTile(Player, action.slot, action.square, action.jokerLetter);
+            game.dropTile(player, action.slot, action.square, action.jokerLetter);
         return;
     case ComputerAction::Kind::Validate:
-        game.validate(Player);
+        game.validate(player);
         return;
     case ComputerAction::Kind::Pass:
-        if (game.requestPassDialog(Player))
+        if (game.requestPassDialog(player))
             game.passTurn();
         return;
     }

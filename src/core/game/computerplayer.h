@@ -66,15 +66,17 @@ struct ComputerAction {
 
 class ComputerPlayer {
 public:
+    // The computer's rack in the program. Self-play and tests may give it the first rack too.
     static constexpr int Player = 1;
 
-    ComputerPlayer(ComputerLevel level, std::uint64_t seed);
+    ComputerPlayer(ComputerLevel level, std::uint64_t seed, int player = Player);
 
     ComputerLevel level() const { return m_level; }
+    int player() const { return m_player; }
 
     // True when the game waits for the computer: its rack is the enabled one, for the deal,
     // a refill or a move.
-    static bool hasTurn(const Game& game);
+    static bool hasTurn(const Game& game, int player = Player);
     // True when the next action needs the word graph (a move is to be chosen).
     bool needsGraph(const Game& game) const;
 
@@ -87,7 +89,7 @@ public:
 
     // Performs the step through the ordinary actions: a bag click, a drag and drop, VALIDER,
     // or the pass dialog's "Passez votre tour.".
-    static void perform(Game& game, const ComputerAction& action);
+    static void perform(Game& game, const ComputerAction& action, int player = Player);
 
     // The move being laid, from its first Drop until the turn goes over.
     const std::optional<FoundMove>& plan() const { return m_plan; }
@@ -102,6 +104,7 @@ private:
     int randomBelow(int count);
 
     ComputerLevel m_level;
+    int m_player;
     std::mt19937_64 m_random;
     std::optional<FoundMove> m_plan;
     int m_planTurn = -1;

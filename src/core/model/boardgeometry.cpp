@@ -87,43 +87,4 @@ int letterMultiplier(int square) { return infoOf(square).letterFactor; }
 
 int wordMultiplier(int square) { return infoOf(square).wordFactor; }
 
-std::optional<int> leftOf(int square)
-{
-    if (!onBoard(square) || columnOf(square) == 0)
-        return std::nullopt;
-    return square - 1;
-}
-
-std::optional<int> rightOf(int square)
-{
-    if (!onBoard(square) || columnOf(square) == BoardSize - 1)
-        return std::nullopt;
-    return square + 1;
-}
-
-std::optional<int> above(int square)
-{
-    if (!onBoard(square) || rowOf(square) == 0)
-        return std::nullopt;
-    return square - BoardSize;
-}
-
-std::optional<int> below(int square)
-{
-    if (!onBoard(square) || rowOf(square) == BoardSize - 1)
-        return std::nullopt;
-    return square + BoardSize;
-}
-
-std::optional<int> stepFrom(int square, int step)
-{
-    switch (step) {
-    case -1: return leftOf(square);
-    case 1: return rightOf(square);
-    case -BoardSize: return above(square);
-    case BoardSize: return below(square);
-    default: return std::nullopt;
-    }
-}
-
 }  // namespace tessimo

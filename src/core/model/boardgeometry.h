@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/model/gamestate.h"
+
 namespace tessimo {
 
 enum class PositionClass {
@@ -26,14 +28,47 @@ std::string_view squareTooltip(int square);
 int letterMultiplier(int square);
 int wordMultiplier(int square);
 
-// Neighbours that lie on the board (no wrap from column 14 to the next row).
-std::optional<int> leftOf(int square);
-std::optional<int> rightOf(int square);
-std::optional<int> above(int square);
-std::optional<int> below(int square);
+// Neighbours that lie on the board (no wrap from column 14 to the next row). Inline: the move
+// search reads thousands of moves, each walking its words square by square.
+inline std::optional<int> leftOf(int square)
+{
+    if (square < 0 || square >= SquareCount || columnOf(square) == 0)
+        return std::nullopt;
+    return square - 1;
+}
+
+inline std::optional<int> rightOf(int square)
+{
+    if (square < 0 || square >= SquareCount || columnOf(square) == BoardSize - 1)
+        return std::nullopt;
+    return square + 1;
+}
+
+inline std::optional<int> above(int square)
+{
+    if (square < 0 || square >= SquareCount || rowOf(square) == 0)
+        return std::nullopt;
+    return square - BoardSize;
+}
+
+inline std::optional<int> below(int square)
+{
+    if (square < 0 || square >= SquareCount || rowOf(square) == BoardSize - 1)
+        return std::nullopt;
+    return square + BoardSize;
+}
 
 // The neighbour one step away: step -1 left, +1 right, -15 above, +15 below; none for any
 // other step or off the board.
-std::optional<int> stepFrom(int square, int step);
+inline std::optional<int> stepFrom(int square, int step)
+{
+    switch (step) {
+    case -1: return leftOf(square);
+    case 1: return rightOf(square);
+    case -BoardSize: return above(square);
+    case BoardSize: return below(square);
+    default: return std::nullopt;
+    }
+}
 
 }  // namespace tessimo

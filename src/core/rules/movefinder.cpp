@@ -102,9 +102,10 @@ private:
             const WordGraph::Node start = walk(m_graph.root(), before);
             if (start == WordGraph::NoNode)
                 continue;
-            for (std::uint32_t letters = m_graph.letterMask(start); letters; letters &= letters - 1) {
+            const WordGraph::Node* next = m_graph.children(start);
+            for (std::uint32_t letters = m_graph.letterMask(start); letters; letters &= letters - 1, ++next) {
                 const int letter = std::countr_zero(letters);
-                const WordGraph::Node end = walk(m_graph.child(start, char('A' + letter)), after);
+                const WordGraph::Node end = walk(*next, after);
                 if (end != WordGraph::NoNode && m_graph.isWord(end))
                     cross.mask |= 1u << letter;
             }
@@ -170,13 +171,14 @@ private:
             return;
         const int square = squareAt(m_line, index);
         const bool touches = m_firstMove ? square == CentreSquare : m_cross[square].formsWord;
-        for (std::uint32_t letters = m_graph.letterMask(node) & m_cross[square].mask; letters;
-             letters &= letters - 1) {
+        const std::uint32_t allowed = m_cross[square].mask;
+        const WordGraph::Node* next = m_graph.children(node);
+        for (std::uint32_t letters = m_graph.letterMask(node); letters; letters &= letters - 1, ++next) {
             const int letter = std::countr_zero(letters);
-            if (!take(letter))
+            if ((allowed >> letter & 1) == 0 || !take(letter))
                 continue;
             m_laid[m_laidCount++] = {square, char('A' + letter), false};
-            extend(index + 1, m_graph.child(node, char('A' + letter)), 0, contact || touches);
+            extend(index + 1, *next, 0, contact || touches);
             --m_laidCount;
             giveBack(letter);
         }
@@ -230,36 +232,49 @@ private:
         move.word = std::string(trimBlanks(plan.checks.front().word));
         for (const WordCheck& check : plan.checks)
             move.longestWord = std::max(move.longestWord, int(trimBlanks(check.word).size()));
-        addJokerChoices(move, 0, m_rack[JokerIndex]);
+        addJokerChoices(move);
     }
 
-    // Every way to mark jokers among the tiles from `from` on: a letter laid more often than
-    // the rack holds it needs a joker; any laid letter may be a joker while jokers remain.
-    void addJokerChoices(FoundMove& move, std::size_t from, int jokersLeft)
+    // Every way to mark at most as many tiles as the rack has jokers (two at most: the bag
+    // holds two) so that the real tiles left are in the rack: a letter laid more often than
+    // the rack holds it needs a joker.
+    void addJokerChoices(const FoundMove& move)
     {
-        if (from == move.tiles.size()) {
-            if (fitsRack(move))
-                m_moves.push_back(move);
-            return;
+        const int count = int(move.tiles.size());
+        const int jokers = m_rack[JokerIndex];
+        // The letters short in the rack, once per missing tile (no more than the jokers, as
+        // take() saw to it).
+        std::array<int, 2> shortLetters{-1, -1};
+        int shortCount = 0;
+        for (int letter = 0; letter < 26; ++letter)
+            for (int missing = m_used[letter] - m_rack[letter]; missing > 0; --missing)
+                shortLetters[std::size_t(shortCount++)] = letter;
+        const auto letterAt = [&](int at) {
+            return at < 0 ? -1 : letterIndex(move.tiles[std::size_t(at)].letter);
+        };
+        const auto tryMarks = [&](int first, int second) {
+            const int marks = (first >= 0) + (second >= 0);
+            if (marks > jokers || marks < shortCount)
+                return;
+            // Each short letter needs a marked tile of its own.
+            std::array<int, 2> marked{letterAt(first), letterAt(second)};
+            for (int i = 0; i < shortCount; ++i) {
+                const auto hit = std::find(marked.begin(), marked.end(), shortLetters[std::size_t(i)]);
+                if (hit == marked.end())
+                    return;
+                *hit = -2;
+            }
+            FoundMove& added = m_moves.emplace_back(move);
+            for (const int at : {first, second})
+                if (at >= 0)
+                    added.tiles[std::size_t(at)].joker = true;
+        };
+        tryMarks(-1, -1);
+        for (int first = 0; first < count && jokers > 0; ++first) {
+            tryMarks(first, -1);
+            for (int second = first + 1; second < count && jokers > 1; ++second)
+                tryMarks(first, second);
         }
-        move.tiles[from].joker = false;
-        addJokerChoices(move, from + 1, jokersLeft);
-        if (jokersLeft > 0) {
-            move.tiles[from].joker = true;
-            addJokerChoices(move, from + 1, jokersLeft - 1);
-            move.tiles[from].joker = false;
-        }
-    }
-
-    bool fitsRack(const FoundMove& move) const
-    {
-        std::array<int, 27> needed{};
-        for (const PlacedTile& tile : move.tiles)
-            ++needed[tile.joker ? JokerIndex : letterIndex(tile.letter)];
-        for (int kind = 0; kind < 27; ++kind)
-            if (needed[kind] > m_rack[kind])
-                return false;
-        return true;
     }
 
     const std::array<BoardCell, SquareCount>& m_board;

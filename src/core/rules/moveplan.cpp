@@ -51,8 +51,8 @@ int movePoints(const MovePlan& plan, int tilesLaid)
 
 MovePlan readMove(const GameState& state)
 {
-    const std::vector<MoveSlot> tiles = laidTiles(state);
     WordReader reader(state);
+    const std::vector<MoveSlot>& tiles = reader.tiles();
     if (state.turnNumber == 1) {
         if (tiles.size() >= 2)
             readFirstMove(reader, tiles);

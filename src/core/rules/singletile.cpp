@@ -35,7 +35,7 @@ constexpr std::array<SingleVariant, 9> SingleByClass{{
 
 void collectSingle(WordReader& reader)
 {
-    const std::vector<MoveSlot> tiles = laidTiles(reader.state());
+    const std::vector<MoveSlot>& tiles = reader.tiles();
     if (tiles.empty())
         return;
     const MoveSlot& tile = tiles.front();

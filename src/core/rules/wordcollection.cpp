@@ -54,7 +54,7 @@ LineSides crossSides(const CollectionVariant& variant, int square, int crossStep
 
 void collectAcrossOrDown(WordReader& reader, char direction)
 {
-    const std::vector<MoveSlot> tiles = laidTiles(reader.state());
+    const std::vector<MoveSlot>& tiles = reader.tiles();
     if (tiles.empty())
         return;
     const bool across = direction == 'H';

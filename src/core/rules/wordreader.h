@@ -29,9 +29,14 @@ LineSides lineSides(int square, bool visitBefore, bool visitAfter, int step);
 
 class WordReader {
 public:
-    explicit WordReader(const GameState& state) : m_state(state) {}
+    explicit WordReader(const GameState& state) : m_state(state), m_tiles(laidTiles(state))
+    {
+        m_plan.checks.reserve(RackSize + 1);   // a main word and a cross word per tile at most
+    }
 
     const GameState& state() const { return m_state; }
+    // The tiles of the move, read once: the move search reads many moves in a row.
+    const std::vector<MoveSlot>& tiles() const { return m_tiles; }
     bool isCommitted(std::optional<int> square) const
     {
         return tessimo::isCommitted(m_state, square);
@@ -65,6 +70,7 @@ public:
 
 private:
     const GameState& m_state;
+    std::vector<MoveSlot> m_tiles;
     std::string m_word;
     int m_wordPoints = 0;
     int m_wordFactor = 1;

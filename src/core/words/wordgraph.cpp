@@ -96,11 +96,10 @@ private:
 
     bool equals(WordGraph::Node id, bool word, std::uint32_t mask, const std::vector<Edge>& edges) const
     {
-        const auto& packed = m_graph.m_nodes[id];
-        if (packed.word != word || packed.mask != mask)
+        if (m_graph.isWord(id) != word || m_graph.letterMask(id) != mask)
             return false;
-        for (std::size_t i = 0; i < edges.size(); ++i)
-            if (m_graph.m_targets[packed.first + i] != edges[i].target)
+        for (const Edge& edge : edges)
+            if (m_graph.child(id, edge.letter) != edge.target)
                 return false;
         return true;
     }
@@ -117,7 +116,8 @@ private:
                 return m_register[slot];
         }
         const auto id = WordGraph::Node(m_graph.m_nodes.size());
-        m_graph.m_nodes.push_back({mask, std::uint32_t(m_graph.m_targets.size()), open.word});
+        m_graph.m_nodes.push_back({mask | (open.word ? WordGraph::WordBit : 0),
+                                   std::uint32_t(m_graph.m_targets.size())});
         for (const Edge& edge : open.edges)
             m_graph.m_targets.push_back(edge.target);
         m_register[slot] = id;
@@ -140,13 +140,13 @@ private:
 
     std::uint64_t hashOf(WordGraph::Node id) const
     {
-        const auto& packed = m_graph.m_nodes[id];
         std::vector<Edge>& edges = m_scratch;
         edges.clear();
-        std::uint32_t mask = packed.mask;
-        for (std::uint32_t i = 0; mask != 0; ++i, mask &= mask - 1)
-            edges.push_back({char('A' + std::countr_zero(mask)), m_graph.m_targets[packed.first + i]});
-        return hashOf(packed.word, edges);
+        for (std::uint32_t mask = m_graph.letterMask(id); mask != 0; mask &= mask - 1) {
+            const char letter = char('A' + std::countr_zero(mask));
+            edges.push_back({letter, m_graph.child(id, letter)});
+        }
+        return hashOf(m_graph.isWord(id), edges);
     }
 
     WordGraph& m_graph;
@@ -188,17 +188,6 @@ WordGraph WordGraph::fromFolder(const std::filesystem::path& folder)
         }
     }
     return fromWords(std::move(words));
-}
-
-WordGraph::Node WordGraph::child(Node node, char letter) const
-{
-    if (letter < 'A' || letter > 'Z')
-        return NoNode;
-    const PackedNode& packed = m_nodes[node];
-    const std::uint32_t bit = 1u << letterIndex(letter);
-    if ((packed.mask & bit) == 0)
-        return NoNode;
-    return m_targets[packed.first + std::popcount(packed.mask & (bit - 1))];
 }
 
 bool WordGraph::contains(std::string_view word) const

@@ -44,11 +44,24 @@ public:
 
     Node root() const { return m_root; }
     // The node after the letter 'A'..'Z', or NoNode.
-    Node child(Node node, char letter) const;
+    Node child(Node node, char letter) const
+    {
+        const unsigned index = unsigned(letter - 'A');
+        if (index >= 26)
+            return NoNode;
+        const std::uint32_t bit = 1u << index;
+        const PackedNode& packed = m_nodes[node];
+        if ((packed.mask & bit) == 0)
+            return NoNode;
+        return m_targets[packed.first + bitCount(packed.mask & (bit - 1))];
+    }
     // Bit i set when letter 'A' + i leads on.
-    std::uint32_t letterMask(Node node) const { return m_nodes[node].mask; }
+    std::uint32_t letterMask(Node node) const { return m_nodes[node].mask & LetterBits; }
+    // The nodes the letters of letterMask lead to, lowest letter first: a walk over every
+    // letter reads them in turn instead of looking each up.
+    const Node* children(Node node) const { return m_targets.data() + m_nodes[node].first; }
     // True when the path to the node spells a word.
-    bool isWord(Node node) const { return m_nodes[node].word; }
+    bool isWord(Node node) const { return (m_nodes[node].mask & WordBit) != 0; }
 
     bool contains(std::string_view word) const;
     std::size_t wordCount() const { return m_wordCount; }
@@ -56,11 +69,22 @@ public:
     std::size_t memoryBytes() const;
 
 private:
+    static constexpr std::uint32_t LetterBits = (1u << 26) - 1;
+    static constexpr std::uint32_t WordBit = 1u << 31;
+
+    // Eight bytes a node and four an edge keep the French graph within the processor's
+    // caches, which matters more to the search than anything else.
     struct PackedNode {
-        std::uint32_t mask = 0;     // letters that lead on
+        std::uint32_t mask = 0;     // letters that lead on, and WordBit
         std::uint32_t first = 0;    // index in m_targets of the lowest letter's target
-        bool word = false;
     };
+
+    static std::uint32_t bitCount(std::uint32_t v)
+    {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+    }
 
     friend class WordGraphBuilder;
     std::vector<PackedNode> m_nodes;

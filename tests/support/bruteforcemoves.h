@@ -43,9 +43,14 @@ class BruteForcePlayers : public GameView, public PlayerDialogs {
 public:
     char joker = 'E';
     int unknownWords = 0;
+    int jokerWindows = 0;
 
     void showSearching() override {}
-    char askJokerLetter() override { return joker; }
+    char askJokerLetter() override
+    {
+        ++jokerWindows;
+        return joker;
+    }
     UnknownWordAnswer askUnknownWord(const std::string&) override
     {
         ++unknownWords;
@@ -76,9 +81,11 @@ public:
         m_found.clear();
         // Its own trials meet unknown words all the time; they are not the game's.
         const int unknownBefore = m_players.unknownWords;
+        const int jokerWindowsBefore = m_players.jokerWindows;
         for (int square = 0; square < SquareCount; ++square)
             layEach(game, square, 0);
         m_players.unknownWords = unknownBefore;
+        m_players.jokerWindows = jokerWindowsBefore;
         return m_found;
     }
 

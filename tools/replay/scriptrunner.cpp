@@ -1,6 +1,7 @@
 #include "scriptrunner.h"
 
 #include <array>
+#include <utility>
 #include <cctype>
 #include <charconv>
 #include <sstream>
@@ -110,7 +111,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         Handler handler;
         bool needsGame;
     };
-    static const std::array<Command, 15> Commands{{
+    static const std::array<Command, 18> Commands{{
         {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
         {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
         {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
@@ -119,6 +120,8 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         {"passer", &ScriptRunner::passer, true},     {"terminer", &ScriptRunner::terminer, true},
         {"fermer", &ScriptRunner::fermer, true},     {"state", &ScriptRunner::state, true},
         {"echanger", &ScriptRunner::echanger, true},
+        {"computer", &ScriptRunner::computer, false}, {"seed", &ScriptRunner::seed, false},
+        {"hint", &ScriptRunner::hint, true},
     }};
     for (const Command& command : Commands) {
         if (tokens.front() != command.name)
@@ -126,6 +129,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         if (command.needsGame && !m_game.running())
             throw ScriptError("aucune partie en cours pour « " + tokens.front() + " »");
         (this->*command.handler)(tokens);
+        computerActs();
         return;
     }
     throw ScriptError("commande inconnue : « " + tokens.front() + " »");
@@ -136,6 +140,7 @@ void ScriptRunner::words(const Tokens& tokens)
     expectArguments(tokens, 1, 1);
     const std::filesystem::path folder(tokens[1]);
     m_words = WordFiles(folder.is_absolute() ? folder : m_scriptFolder / folder);
+    m_graphs.reset();
 }
 
 void ScriptRunner::bag(const Tokens& tokens)
@@ -156,6 +161,14 @@ void ScriptRunner::newGame(const Tokens& tokens)
     if (tokens.size() > std::size_t(players) + 2)
         throw ScriptError("trop de noms pour " + tokens[1] + " joueur(s)");
     const auto box = [&](std::size_t at) { return at < tokens.size() ? tokens[at] : ""; };
+    m_computer.reset();
+    if (players == 2 && m_nextComputer) {
+        if (tokens.size() > 3)
+            throw ScriptError("le second joueur est l'ordinateur : pas de second nom");
+        m_computer = std::make_unique<ComputerPlayer>(*std::exchange(m_nextComputer, std::nullopt), m_seed);
+        m_game.startGame(players, playerNameFromBox(box(2), 0), std::string(ComputerName));
+        return;
+    }
     m_game.startGame(players, playerNameFromBox(box(2), 0), playerNameFromBox(box(3), 1));
 }
 
@@ -243,6 +256,66 @@ void ScriptRunner::state(const Tokens& tokens)
 {
     expectArguments(tokens, 0, 0);
     printState();
+}
+
+void ScriptRunner::computer(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    m_nextComputer = levelFromKey(tokens[1]);
+    if (!m_nextComputer)
+        throw ScriptError("niveau inconnu : « " + tokens[1]
+                          + " » (debutant, amateur, confirme, expert ou maitre)");
+}
+
+void ScriptRunner::seed(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    m_seed = std::uint64_t(numberIn(tokens[1], 0, 2147483647, "la graine"));
+}
+
+void ScriptRunner::hint(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    if (m_game.bag().visible)
+        throw ScriptError("pas de conseil tant que le sac est affiché");
+    const std::vector<FoundMove> moves = hintMoves(m_game, *graphs().current());
+    m_out << "hint " << moves.size() << '\n';
+    for (const FoundMove& move : moves)
+        m_out << "move " << move.points << ' ' << move.startSquare() << ' '
+              << directionName(move.direction) << ' ' << move.word << '\n';
+}
+
+WordGraphSource& ScriptRunner::graphs()
+{
+    if (!m_graphs)
+        m_graphs = std::make_unique<WordGraphSource>(m_words.folder());
+    return *m_graphs;
+}
+
+// Every step prints the ordinary lines; its choices print "plan" before its first drop and
+// "passes J2" before it passes. A step that changes nothing would repeat forever: it ends here.
+void ScriptRunner::computerActs()
+{
+    if (!m_computer)
+        return;
+    while (ComputerPlayer::hasTurn(m_game)) {
+        const ComputerAction action = m_computer->nextAction(m_game, graphs());
+        if (action.kind == ComputerAction::Kind::Drop && action.firstOfMove) {
+            const FoundMove& plan = *m_computer->plan();
+            m_out << "plan " << plan.word << ' ' << plan.startSquare() << ' '
+                  << directionName(plan.direction) << ' ' << plan.points << '\n';
+        }
+        if (action.kind == ComputerAction::Kind::Pass)
+            m_out << "passes " << playerLabel(ComputerPlayer::Player) << '\n';
+        const GameState before = m_game.state();
+        const bool bagBefore = m_game.bag().visible;
+        ComputerPlayer::perform(m_game, action);
+        const GameState& after = m_game.state();
+        if (after.nextSlot == before.nextSlot && after.bagLeft == before.bagLeft
+            && after.turnNumber == before.turnNumber && m_game.bag().visible == bagBefore
+            && ComputerPlayer::hasTurn(m_game))
+            throw ScriptError("l'ordinateur n'a pas pu jouer");
+    }
 }
 
 int ScriptRunner::activePlayer() const { return m_game.activePlayer().value_or(0); }

@@ -2,15 +2,20 @@
 // transcript of what happens.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "transcript.h"
+#include "core/game/computerplayer.h"
 #include "core/game/game.h"
 #include "core/words/wordfiles.h"
+#include "core/words/wordgraph.h"
 
 namespace tessimo {
 
@@ -40,6 +45,13 @@ private:
     void terminer(const Tokens& tokens);
     void fermer(const Tokens& tokens);
     void state(const Tokens& tokens);
+    void computer(const Tokens& tokens);
+    void seed(const Tokens& tokens);
+    void hint(const Tokens& tokens);
+
+    // The computer's steps while its rack is the enabled one.
+    void computerActs();
+    WordGraphSource& graphs();
 
     int activePlayer() const;
     void printState() const;
@@ -50,6 +62,10 @@ private:
     Transcript m_transcript;
     WordFiles m_words;
     Game m_game;
+    std::optional<ComputerLevel> m_nextComputer;   // for the next "new 2"
+    std::uint64_t m_seed = 0;
+    std::unique_ptr<ComputerPlayer> m_computer;      // the second player of this game, if any
+    std::unique_ptr<WordGraphSource> m_graphs;       // of m_words' folder
 };
 
 }  // namespace tessimo

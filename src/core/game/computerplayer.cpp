@@ -244,7 +244,7 @@ std::vector<std::size_t> ComputerPlayer::preferenceOrder(const std::vector<Found
         const FoundMove& move = moves[i];
         switch (m_level) {
         case ComputerLevel::Maitre:
-            worth[i] = move.points + (bagEmpty ? 0.0 : leaveValue(keptTiles(hand, move)));
+            worth[i] = move.points + (bagEmpty ? 0.0 : m_leaveWeight * leaveValue(keptTiles(hand, move)));
             break;
         case ComputerLevel::Expert:
             worth[i] = move.points;

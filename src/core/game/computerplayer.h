@@ -91,6 +91,11 @@ public:
     // or the pass dialog's "Passez votre tour.".
     static void perform(Game& game, const ComputerAction& action, int player = Player);
 
+    // "Maître" weighs each move's points against what the tiles it keeps are worth to the next
+    // moves; the weight of the kept tiles was chosen by self-play (tools/selfplay).
+    static constexpr double DefaultLeaveWeight = 1.0;
+    void setLeaveWeight(double weight) { m_leaveWeight = weight; }
+
     // The move being laid, from its first Drop until the turn goes over.
     const std::optional<FoundMove>& plan() const { return m_plan; }
 
@@ -109,6 +114,7 @@ private:
     std::optional<FoundMove> m_plan;
     int m_planTurn = -1;
     bool m_validated = false;
+    double m_leaveWeight = DefaultLeaveWeight;
 };
 
 // The tiles of the player's rack with the tiles laid this turn counted back ('*' for a laid

@@ -312,6 +312,14 @@ int jokerCount(const FoundMove& move)
                              [](const PlacedTile& tile) { return tile.joker; }));
 }
 
+std::vector<bool> jokerMarks(const FoundMove& move)
+{
+    std::vector<bool> marks;
+    for (const PlacedTile& tile : move.tiles)
+        marks.push_back(tile.joker);
+    return marks;
+}
+
 // The squares and letters as one key, for grouping equal lays.
 auto layKey(const FoundMove& move)
 {
@@ -369,7 +377,9 @@ std::vector<FoundMove> rankMoves(std::vector<FoundMove> moves, int count)
         const auto layB = layKey(b);
         if (layA != layB)
             return layA < layB;
-        return jokerCount(a) < jokerCount(b);
+        if (jokerCount(a) != jokerCount(b))
+            return jokerCount(a) < jokerCount(b);
+        return jokerMarks(a) < jokerMarks(b);
     };
     std::sort(moves.begin(), moves.end(), order);
     std::vector<FoundMove> ranked;

@@ -23,6 +23,7 @@ struct PlacedTile {
     int square = -1;
     char letter = ' ';    // 'A'..'Z'; for a joker, the letter it stands for
     bool joker = false;
+    bool operator==(const PlacedTile&) const = default;
 };
 
 enum class MoveDirection { Across, Down, Single };

@@ -3,6 +3,10 @@
 //   tessimo-probe-game startup  prints the moment the main window was first painted, and ends;
 //   tessimo-probe-game deal     also plays a two-player deal (14 tiles drawn from the bag with
 //                               the real windows), so the benchmark can read the peak memory.
+//   tessimo-probe-game computer the same deal, then what a game against the computer adds: the
+//                               word graph built on a worker thread from the word files, and
+//                               every move of the first rack searched, as for the computer's
+//                               move and the hint.
 #include <QApplication>
 #include <QMdiArea>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include "probe.h"
 #include "ui/app/tessimoprogram.h"
 #include "ui/shell/optionswindow.h"
+#include "core/game/computerplayer.h"
+#include "core/words/wordgraph.h"
 
 using namespace tessimo;
 
@@ -44,7 +50,8 @@ void playTwoPlayerDeal(GameSession& session)
 
 int main(int argc, char* argv[])
 {
-    const bool deal = argc > 1 && std::strcmp(argv[1], "deal") == 0;
+    const bool computer = argc > 1 && std::strcmp(argv[1], "computer") == 0;
+    const bool deal = computer || (argc > 1 && std::strcmp(argv[1], "deal") == 0);
     QApplication app(argc, argv);
     TessimoProgram::prepareApplication(app);
     TessimoProgram program(ProgramPlaces::allIn(QCoreApplication::applicationDirPath()), deal ? DealTimeScale : 1.0);
@@ -54,6 +61,12 @@ int main(int argc, char* argv[])
         if (deal) {
             playTwoPlayerDeal(session);
             QCoreApplication::processEvents();
+        }
+        if (computer) {
+            WordGraphSource graphs(QCoreApplication::applicationDirPath().toStdString());
+            graphs.startBuilding();
+            if (hintMoves(session.game(), *graphs.current()).empty())
+                QCoreApplication::exit(4);
         }
         reportShown();
         QCoreApplication::exit(session.game().rack(1).slots[6] != '.' || !deal ? 0 : 3);

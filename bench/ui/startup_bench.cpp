@@ -114,6 +114,28 @@ void BM_PeakMemoryAfterDeal(benchmark::State& state)
 }
 BENCHMARK(BM_PeakMemoryAfterDeal)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// What a game against the computer adds: the word graph and a search of all moves.
+void BM_PeakMemoryComputerGame(benchmark::State& state)
+{
+    std::vector<double> computer, people;
+    try {
+        for (auto _ : state) {
+            computer.push_back(static_cast<double>(runProbe(GAME_PROBE, "computer").peakKb) / 1024);
+            people.push_back(static_cast<double>(runProbe(GAME_PROBE, "deal").peakKb) / 1024);
+        }
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return;
+    }
+    const double ratio = median(computer) / median(people);
+    state.counters["computer_MiB"] = median(computer);
+    state.counters["two_person_MiB"] = median(people);
+    state.counters["ratio"] = ratio;
+    std::printf("peak memory: game against the computer %.1f MiB, two-person game %.1f MiB, "
+                "ratio %.2f (goal under 2)\n", median(computer), median(people), ratio);
+}
+BENCHMARK(BM_PeakMemoryComputerGame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -57,9 +57,9 @@ std::optional<ComputerLevel> levelFromKey(std::string_view key)
 
 // ---- The leave: what the tiles kept are worth to the next move ----
 
-// Points per kept tile, tuned by self-play against the highest-scoring move (see
-// tools/selfplay): a joker scores as the letter it stands for, so it is worth keeping; a
-// common letter fits many words; a rare heavy letter and a second copy of a letter hamper.
+// Points per kept tile, in the weight of ComputerPlayer::DefaultLeaveWeight: a joker scores as
+// the letter it stands for, so it is worth keeping; a common letter fits many words; a rare
+// heavy letter, a second copy of a letter and too many or too few vowels hamper.
 struct LeaveValues {
     std::array<double, KindCount> tile{};   // 'A'..'Z', then '*'
     double duplicate = 0;                   // per extra copy of a letter

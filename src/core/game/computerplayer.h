@@ -92,8 +92,9 @@ public:
     static void perform(Game& game, const ComputerAction& action, int player = Player);
 
     // "Maître" weighs each move's points against what the tiles it keeps are worth to the next
-    // moves; the weight of the kept tiles was chosen by self-play (tools/selfplay).
-    static constexpr double DefaultLeaveWeight = 1.0;
+    // moves. The weight was chosen by self-play (tools/selfplay, 400 games against "Expert"
+    // for each weight from 0.5 to 7): from 2.5 to 3.5 it won most often.
+    static constexpr double DefaultLeaveWeight = 3.0;
     void setLeaveWeight(double weight) { m_leaveWeight = weight; }
 
     // The move being laid, from its first Drop until the turn goes over.

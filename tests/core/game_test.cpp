@@ -49,7 +49,7 @@ TEST_F(GameTest, ANewGameStartsFromAFreshState)
     EXPECT_TRUE(std::all_of(state.dropMark.begin(), state.dropMark.end(), [](int m) { return m == -1; }));
     EXPECT_TRUE(std::all_of(state.letterStock.begin(), state.letterStock.end(), [](int s) { return s == 0; }));
     EXPECT_EQ(game.centreTooltip(), "Commencez ici.");
-    EXPECT_EQ(game.rack(0).scoreText, "000");
+    EXPECT_EQ(game.rack(0).scoreText(), "000");
     EXPECT_EQ(game.rack(0).caption, "Alice");
 }
 
@@ -263,7 +263,7 @@ TEST_F(GameTest, AnAdditionThatCannotBeWrittenRefusesTheMove)
                                 "beep", "beep", "beep", "takeback 4"}));
     ASSERT_EQ(players.additionFailures.size(), 1u);
     EXPECT_FALSE(players.additionFailures[0].empty());
-    EXPECT_EQ(lost.rack(0).scoreText, "000");
+    EXPECT_EQ(lost.rack(0).scoreText(), "000");
     EXPECT_EQ(lost.state().turnNumber, 1);
     EXPECT_FALSE(lost.state().wordAccepted);
 }
@@ -275,7 +275,7 @@ TEST_F(GameTest, SevenTilesEarnFiftyMore)
     lay(0, {{0, 106}, {1, 107}, {2, 108}, {3, 109}, {4, 110}, {5, 111}, {6, 112}});
     game.validate(0);
     // C3 H4 A1 T1 on a double letter, E1 A1, U1 on the centre: 13, doubled, plus 50.
-    EXPECT_EQ(game.rack(0).scoreText, " 76");
+    EXPECT_EQ(game.rack(0).scoreText(), " 76");
     EXPECT_EQ(game.state().turnNumber, 2);
     EXPECT_EQ(game.state().board[106].letter, 'C');
     EXPECT_FALSE(game.state().board[112].isFree);
@@ -298,7 +298,7 @@ TEST_F(GameTest, ARefusedLaterWordTakesBackThenResets)
     game.validate(0);
     EXPECT_EQ(players.log, (Log{"searching", "lookup CHATS last unknown", "refused CHATS",
                                 "takeback 1", "takeback 0"}));
-    EXPECT_EQ(game.rack(0).scoreText, " 24");
+    EXPECT_EQ(game.rack(0).scoreText(), " 24");
     EXPECT_EQ(game.state().turnNumber, 2);
     EXPECT_EQ(rackOf(0), rack);
 }
@@ -317,7 +317,7 @@ TEST_F(GameTest, ClosingTheGameClosesEveryWindowAndANewGameStartsAfresh)
     startDealt(game, 1, "CHATEAU");
     EXPECT_TRUE(game.state().board[112].isFree);
     EXPECT_EQ(game.squareTag(112), '.');
-    EXPECT_EQ(game.rack(0).scoreText, "000");
+    EXPECT_EQ(game.rack(0).scoreText(), "000");
     EXPECT_EQ(game.state().direction, 'H') << "the direction is never cleared";
 }
 

@@ -263,10 +263,9 @@ private:
     void checkScores()
     {
         for (int player = 0; player < m_game.state().playerCount; ++player) {
-            const std::string& text = m_game.rack(player).scoreText;
-            const int expected = m_expectedScore[player];
-            ASSERT_EQ(text, expected == 0 && text == "000" ? "000" : scoreText(expected))
-                << "player " << player;
+            const Rack& rack = m_game.rack(player);
+            ASSERT_EQ(rack.score.value_or(0), m_expectedScore[player]) << "player " << player;
+            ASSERT_EQ(rack.scoreText(), scoreText(rack.score)) << "player " << player;
         }
     }
 

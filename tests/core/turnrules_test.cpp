@@ -6,15 +6,12 @@
 namespace tessimo {
 namespace {
 
-TEST(ScoreText, ReadsAndWritesTheScoreBox)
+TEST(ScoreText, ShowsTheScoreBoxAsDesigned)
 {
-    EXPECT_EQ(scoreValue("000"), 0);
-    EXPECT_EQ(scoreValue(" 14"), 14);
-    EXPECT_EQ(scoreValue(" 1234"), 1234);
-    EXPECT_EQ(scoreValue(""), 0);
+    EXPECT_EQ(scoreText(std::nullopt), "000");   // no commit yet
     EXPECT_EQ(scoreText(24), " 24");
-    EXPECT_EQ(scoreText(0), " 0");
-    EXPECT_EQ(scoreValue(scoreText(scoreValue("000") + 17)), 17);
+    EXPECT_EQ(scoreText(0), " 0");                // a commit worth nothing
+    EXPECT_EQ(scoreText(1234), " 1234");
 }
 
 TEST(AnnouncementText, AddsTheLastLineFromTheSecondTurnOn)
@@ -27,20 +24,20 @@ TEST(AnnouncementText, AddsTheLastLineFromTheSecondTurnOn)
 struct ResultCase {
     const char* name;
     int playerCount;
-    const char* score1;
-    const char* score2;
+    int score1;
+    int score2;
     const char* congratulated;
 };
 
 TEST(ResultText, CongratulatesTheHigherScore)
 {
     const ResultCase cases[] = {
-        {"first player ahead", 2, " 120", " 80", "Alice"},
-        {"second player ahead", 2, " 80", " 120", "Bob"},
-        {"second player ahead with more digits", 2, " 99", " 100", "Bob"},
-        {"a tie names both", 2, " 75", " 75", "Alice et Bob"},
-        {"a tie at the start", 2, "000", "000", "Alice et Bob"},
-        {"one player", 1, " 42", "", "Alice"},
+        {"first player ahead", 2, 120, 80, "Alice"},
+        {"second player ahead", 2, 80, 120, "Bob"},
+        {"second player ahead with more digits", 2, 99, 100, "Bob"},
+        {"a tie names both", 2, 75, 75, "Alice et Bob"},
+        {"a tie at the start", 2, 0, 0, "Alice et Bob"},
+        {"one player", 1, 42, 0, "Alice"},
     };
     for (const ResultCase& c : cases) {
         EXPECT_EQ(resultText(c.playerCount, "Alice", c.score1, "Bob", c.score2),

@@ -24,14 +24,17 @@ e2e_geometry "$TITLE"
 [ "${WW}x${WH}" = "$(tw 8070)x$(tw 5265)" ] || e2e_fail "the first window is ${WW}x${WH}, not the title window"
 e2e_shot "title"
 
-e2e_step "title window closes, main window shows"
+e2e_step "title window closes by itself, then the main window shows"
+# Its duration is the window test's business (a precise 2000 ms timer, fired there); here it
+# must close with no input from the player, and the main window come only after it.
+# Both are seen together only if the main window came while the title was still up.
+[ -n "$(e2e_find "$MAIN_TITLE")" ] && xwininfo -id "$TITLE" 2>/dev/null | grep -q 'IsViewable' \
+    && e2e_fail "the main window shows while the title window is up"
 e2e_wait_window "$MAIN_TITLE" 15
 MAIN=$WIN
 shown_for=$(($(e2e_now_ms) - TITLE_SEEN))
 xwininfo -id "$TITLE" 2>/dev/null | grep -q 'IsViewable' && e2e_fail "the title window is still shown"
-# It shows for 2000 ms; seen a little late, it must still have lasted most of them.
-[ "$shown_for" -ge 1500 ] || e2e_fail "the title window closed after $shown_for ms"
-echo "the title window showed for about $shown_for ms"
+echo "the title window closed by itself, about $shown_for ms after it was first seen"
 sleep 0.5
 e2e_shot "main-window"
 IDLE_SHOT=$E2E_LAST_SHOT

@@ -283,8 +283,8 @@ void FullGameTest::openingMoves()
     // Ana's word through the centre; then she refills and Bob is announced.
     lay(0, rowSquares(7, 4, 7));
     validate(0);
-    QCOMPARE(rack(0)->scoreBox()->text(), QString::fromStdString(game().rack(0).scoreText));
-    QVERIFY(game().rack(0).scoreText != "000");
+    QCOMPARE(rack(0)->scoreBox()->text(), QString::fromStdString(game().rack(0).scoreText()));
+    QVERIFY(game().rack(0).scoreText() != "000");
     drawUntilTheBagHides();
     QCOMPARE(game().activePlayer(), std::optional<int>(1));
     QCOMPARE(m_announcements.last(),
@@ -305,7 +305,7 @@ void FullGameTest::openingMoves()
     QCOMPARE(m_unknownWords, QStringList({"ENTRAINE"}));
     QCOMPARE(game().rack(1).slots, bobBefore);
     QCOMPARE(game().squareTag(square(8, 4)), '.');
-    QCOMPARE(game().rack(1).scoreText, std::string("000"));
+    QCOMPARE(game().rack(1).scoreText(), std::string("000"));
     QVERIFY(!fileHolds(QStringLiteral("ENTRAINE")));
 
     // Bob passes: the turn goes to Ana without a draw.
@@ -379,7 +379,7 @@ void FullGameTest::playTeethUntilTheEnd()
                 QTest::mouseClick(child(window, "cmdFin"), Qt::LeftButton);
             });
         }
-        const std::string before[2] = {game().rack(0).scoreText, game().rack(1).scoreText};
+        const std::string before[2] = {game().rack(0).scoreText(), game().rack(1).scoreText()};
         const std::vector<int> squares = columnSquares(column, firstRow);
         lay(player, squares);
         knowWord(wordThrough(squares));
@@ -387,13 +387,13 @@ void FullGameTest::playTeethUntilTheEnd()
         if (lastTiles) {
             QCOMPARE(m_modal->count(QStringLiteral("frmFin")), 1);
             QVERIFY(!game().running());
-            QCOMPARE(shownScores[player], QString::fromStdString(game().rack(player).scoreText));
+            QCOMPARE(shownScores[player], QString::fromStdString(game().rack(player).scoreText()));
             QCOMPARE(shownScores[1 - player], QString::fromStdString(before[1 - player]));
-            QVERIFY(game().rack(player).scoreText != before[player]);
+            QVERIFY(game().rack(player).scoreText() != before[player]);
             QVERIFY2(shownMessage.startsWith(QStringLiteral("Bravo ")), qPrintable(shownMessage));
             return;
         }
-        QVERIFY(game().rack(player).scoreText != before[player]);
+        QVERIFY(game().rack(player).scoreText() != before[player]);
         const int leftBefore = game().state().bagLeft;
         const int announced = int(m_announcements.size());
         drawUntilTheBagHides();

@@ -329,7 +329,7 @@ void ScriptRunner::printState() const
           << " direction=" << direction << '\n';
     for (int player = 0; player < state.playerCount; ++player) {
         const Rack& rack = m_game.rack(player);
-        m_out << "rack " << playerLabel(player) << ' ' << quoted(rack.scoreText) << ' '
+        m_out << "rack " << playerLabel(player) << ' ' << quoted(rack.scoreText()) << ' '
               << std::string(rack.slots.begin(), rack.slots.end()) << '\n';
     }
     m_out << "board\n";

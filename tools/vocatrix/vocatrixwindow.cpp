@@ -25,8 +25,6 @@ namespace tessimo {
 
 namespace {
 
-constexpr std::size_t shortestWord = 2;
-constexpr std::size_t longestWord = 15;
 constexpr int wordsNamedInConfirmation = 25;
 
 // The background: the game's two-band stripes, stretched to the window's height.
@@ -176,7 +174,7 @@ void VocatrixWindow::connectWidgets()
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_lengths, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            showLength(shortestWord + std::size_t(row));
+            showLength(ShortestWord + std::size_t(row));
     });
     auto addKey = [this](QWidget* target, const QKeySequence& key, auto slot) {
         auto* action = new QAction(target);
@@ -198,12 +196,12 @@ QString VocatrixWindow::fileName(std::size_t length) const
 
 VocatrixWindow::FileSummary& VocatrixWindow::summary(std::size_t length)
 {
-    return m_summaries[length - shortestWord];
+    return m_summaries[length - ShortestWord];
 }
 
 const VocatrixWindow::FileSummary& VocatrixWindow::summary(std::size_t length) const
 {
-    return m_summaries[length - shortestWord];
+    return m_summaries[length - ShortestWord];
 }
 
 std::size_t VocatrixWindow::shownLength() const
@@ -249,7 +247,7 @@ void VocatrixWindow::refreshLength(std::size_t length, bool showIt)
     const auto path = m_editor.files().fileFor(length);
     file.size = std::filesystem::file_size(path, error);
     file.stamp = std::filesystem::last_write_time(path, error);
-    if (QListWidgetItem* row = m_lengths->item(int(length - shortestWord)))
+    if (QListWidgetItem* row = m_lengths->item(int(length - ShortestWord)))
         row->setText(lengthRowText(length));
     if (showIt) {
         m_model->setView(std::move(view));
@@ -260,20 +258,20 @@ void VocatrixWindow::refreshLength(std::size_t length, bool showIt)
 void VocatrixWindow::reloadFiles()
 {
     if (m_lengths->count() == 0) {
-        for (std::size_t length = shortestWord; length <= longestWord; ++length)
+        for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
             m_lengths->addItem(QString());
     }
     const std::size_t shown = m_model->view().length;
-    for (std::size_t length = shortestWord; length <= longestWord; ++length)
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
         refreshLength(length, length == shown);
     if (shown == 0)
-        showLength(shortestWord);
+        showLength(ShortestWord);
 }
 
 // A word added by the game while Vocatrix was in the background shows when it comes back.
 void VocatrixWindow::refreshChangedFiles()
 {
-    for (std::size_t length = shortestWord; length <= longestWord; ++length) {
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
         const auto path = m_editor.files().fileFor(length);
         std::error_code error;
         const auto size = std::filesystem::file_size(path, error);
@@ -292,14 +290,14 @@ bool VocatrixWindow::event(QEvent* event)
 
 void VocatrixWindow::showLength(std::size_t length)
 {
-    if (length < shortestWord || length > longestWord)
+    if (length < ShortestWord || length > LongestWord)
         return;
     if (m_model->view().length != length)
         m_model->setView(m_editor.load(length));
     fitGridToWords();
     {
         const QSignalBlocker blocker(m_lengths);
-        m_lengths->setCurrentRow(int(length - shortestWord));
+        m_lengths->setCurrentRow(int(length - ShortestWord));
     }
     const FileSummary& file = summary(length);
     const QString name = fileName(length);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/words/wordfileeditor.h"
+#include "core/words/wordlength.h"
 
 class QLabel;
 class QLineEdit;
@@ -70,7 +71,7 @@ private:
     const FileSummary& summary(std::size_t length) const;
 
     WordFileEditor m_editor;
-    std::array<FileSummary, 14> m_summaries;   // lengths 2 to 15
+    std::array<FileSummary, WordLengthCount> m_summaries;   // by length, shortest first
     QPixmap m_stripes;
     QLineEdit* m_typed = nullptr;
     TileStrip* m_tiles = nullptr;

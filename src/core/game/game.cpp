@@ -77,6 +77,11 @@ bool Game::bagFirst()
     return true;
 }
 
+std::string Rack::scoreText() const
+{
+    return tessimo::scoreText(score);
+}
+
 // ---- Starting and closing a game ----
 
 void Game::startGame(int playerCount, const std::string& name1, const std::string& name2)
@@ -84,9 +89,6 @@ void Game::startGame(int playerCount, const std::string& name1, const std::strin
     if (m_running || (playerCount != 1 && playerCount != 2))
         return;
     m_state.playerCount = playerCount;
-    m_state.playerName1 = name1;
-    if (playerCount == 2)
-        m_state.playerName2 = name2;
     m_state.resetBoardState();
     m_squareTags.fill('.');
     m_centreTooltip = CentreTooltipAtStart;
@@ -302,14 +304,12 @@ void Game::dropTileAs(int player, int slot, int square, std::optional<char> joke
         return;
     }
     const PlacementVerdict verdict = judgePlacement(m_state, square);
-    m_state.dropOk = verdict.accepted;
-    if (m_state.dropOk) {
+    if (verdict.accepted) {
         m_state.direction = verdict.direction;
         placeTile(player, slot, square, jokerLetter);
     } else {
         m_view.misplaced(slot, square);
     }
-    m_state.dropOk = false;
 }
 
 void Game::placeTile(int player, int slot, int square, std::optional<char> jokerLetter)
@@ -577,7 +577,7 @@ void Game::commitMove(int player, bool byLastLookup)
     if (laid == RackSize)
         m_state.moveScore += SevenTileBonus;
     rack.wordPoints = 0;
-    rack.scoreText = scoreText(scoreValue(rack.scoreText) + m_state.moveScore);
+    rack.score = rack.score.value_or(0) + m_state.moveScore;
     m_state.moveScore = 0;
     rack.wordFactor = 1;
     for (int s = 1; s <= laid; ++s) {
@@ -591,7 +591,7 @@ void Game::commitMove(int player, bool byLastLookup)
     m_state.nextSlot = 1;
     clearMoveSlots();
     rack.emptySlots += int(std::count(rack.slots.begin(), rack.slots.end(), '.'));
-    m_view.moveCommitted(player, rack.scoreText, m_centreTooltip);
+    m_view.moveCommitted(player, rack.scoreText(), m_centreTooltip);
     if (rack.emptySlots > 0)
         handOverAfterCommit(player);
 }
@@ -626,10 +626,11 @@ void Game::endTurnWithEmptyBag(int player)
 void Game::showResult()
 {
     const bool two = m_state.playerCount == 2;
-    const std::string score1 = m_racks[0].scoreText;
-    const std::string score2 = two ? m_racks[1].scoreText : std::string();
-    const std::string message = resultText(m_state.playerCount, m_racks[0].caption, score1,
-                                           m_racks[1].caption, score2);
+    const std::string score1 = m_racks[0].scoreText();
+    const std::string score2 = two ? m_racks[1].scoreText() : std::string();
+    const std::string message = resultText(m_state.playerCount, m_racks[0].caption,
+                                           m_racks[0].score.value_or(0), m_racks[1].caption,
+                                           m_racks[1].score.value_or(0));
     const ResultAnswer answer = m_dialogs.showResult(message, score1, score2);
     closeWindows();
     if (answer == ResultAnswer::QuitProgram)

@@ -25,17 +25,18 @@ struct Rack {
     std::array<char, RackSize> slots{'.', '.', '.', '.', '.', '.', '.'};  // '.', 'A'..'Z', '*'
     std::array<bool, RackSize> showsEmptyPicture{};  // an emptied slot shows the "bleu" picture
     std::string caption;
-    std::string scoreText = "000";
+    std::optional<int> score;   // the total; none until the first commit
     bool open = false;
     bool enabled = false;
     bool passEnabled = true;
     // Working fields of validation and scoring.
     bool isConnected = true;
     bool wordOk = false;
-    int letterScore = 0;
     int wordFactor = 1;
     int wordPoints = 0;
     int emptySlots = 0;
+
+    std::string scoreText() const;   // what the score box `txtP` shows: "000", then " 24"
 };
 
 // The bag window: which button holds which tile, and which are still in the bag.

@@ -36,19 +36,15 @@ struct GameState {
     std::array<MoveSlot, 16> moveSlots{};
     int nextSlot = 0;
     int turnNumber = 0;
-    bool dropOk = false;
     char direction = ' ';    // 'H' or 'V' once a second tile set it; never cleared
     char jokerLetter = ' ';
     int moveScore = 0;
     bool wordAccepted = false;
     std::string currentWord;
     std::string unknownWord;
-    int helpTopic = 0;
     int bagLeft = 0;
     bool bagEmpty = false;
     int playerCount = 0;
-    std::string playerName1;
-    std::string playerName2;
 
     // Start of a game: every dropMark -1, every square free and blank, no joker in the slots.
     void resetBoardState();

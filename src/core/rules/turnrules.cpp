@@ -1,19 +1,11 @@
 #include "core/rules/turnrules.h"
 
-#include <cctype>
-
 namespace tessimo {
 
-int scoreValue(std::string_view text)
+std::string scoreText(std::optional<int> total)
 {
-    std::size_t at = text.find_first_not_of(' ');
-    int value = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
-        value = value * 10 + (text[at] - '0');
-    return value;
+    return total ? " " + std::to_string(*total) : std::string("000");
 }
-
-std::string scoreText(int total) { return " " + std::to_string(total); }
 
 std::string announcementText(std::string_view name, int turnNumber)
 {
@@ -32,22 +24,20 @@ std::string announcementText(std::string_view name, int turnNumber)
 
 namespace {
 
-std::string winnerNames(int playerCount, std::string_view name1, std::string_view score1,
-                        std::string_view name2, std::string_view score2)
+std::string winnerNames(int playerCount, std::string_view name1, int score1, std::string_view name2,
+                        int score2)
 {
     if (playerCount != 2)
         return std::string(name1);
-    const int first = scoreValue(score1);
-    const int second = scoreValue(score2);
-    if (first == second)
+    if (score1 == score2)
         return std::string(name1) + " et " + std::string(name2);
-    return std::string(first > second ? name1 : name2);
+    return std::string(score1 > score2 ? name1 : name2);
 }
 
 }  // namespace
 
-std::string resultText(int playerCount, std::string_view name1, std::string_view score1,
-                       std::string_view name2, std::string_view score2)
+std::string resultText(int playerCount, std::string_view name1, int score1, std::string_view name2,
+                       int score2)
 {
     std::string text = "Bravo " + winnerNames(playerCount, name1, score1, name2, score2) + " !";
     text += LineBreak;

@@ -1,6 +1,7 @@
 // The texts of a turn: the score box, the next-player announcement and the result message.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,14 +10,9 @@ namespace tessimo {
 // Line break of the program's texts.
 inline constexpr std::string_view LineBreak = "\r\n";
 
-// The score box at the start of a game.
-inline constexpr std::string_view InitialScoreText = "000";
-
-// The numeric value of a score box, leading blanks skipped ("000" is 0, " 14" is 14).
-int scoreValue(std::string_view scoreText);
-
-// A total as the score box shows it after a commit: one blank, then the digits (" 24").
-std::string scoreText(int total);
+// A score as its box shows it: "000" until the player's first commit (no total yet), then
+// one blank and the digits of the total (" 24").
+std::string scoreText(std::optional<int> total);
 
 // The next-player announcement for the player whose rack is now enabled; from the second
 // turn on it adds "Prends ton temps, surtout!".
@@ -24,7 +20,7 @@ std::string announcementText(std::string_view name, int turnNumber);
 
 // The result message. It congratulates the player with the higher score, both players on a
 // tie ("Bravo NAME1 et NAME2 !"), and in a one-player game that player.
-std::string resultText(int playerCount, std::string_view name1, std::string_view score1,
-                       std::string_view name2, std::string_view score2);
+std::string resultText(int playerCount, std::string_view name1, int score1, std::string_view name2,
+                       int score2);
 
 }  // namespace tessimo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include "core/words/wordlength.h"
 
 namespace tessimo {
 
@@ -120,7 +121,7 @@ std::optional<std::string> foldToTileLetters(std::string_view utf8)
 
 bool isPlayableWord(std::string_view word)
 {
-    return word.size() >= 2 && word.size() <= 15
+    return word.size() >= ShortestWord && word.size() <= LongestWord
            && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/words/letterfolding.h"
+#include "core/words/wordlength.h"
 
 namespace tessimo {
 
@@ -154,7 +155,7 @@ WordFileView WordFileEditor::load(std::size_t length) const
 
 WordLocation WordFileEditor::locate(std::string_view word) const
 {
-    if (word.empty() || word.size() > 15)
+    if (word.empty() || word.size() > LongestWord)
         return {};
     const auto content = readWholeFile(m_files.fileFor(word.size()));
     if (!content)

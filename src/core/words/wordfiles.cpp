@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "core/words/letterfolding.h"
+#include "core/words/wordlength.h"
 
 namespace tessimo {
 
@@ -278,7 +279,7 @@ std::filesystem::path WordFiles::fileFor(std::size_t length) const
 bool WordFiles::contains(std::string_view word) const
 {
     word = trimBlanks(word);
-    if (word.empty() || word.size() > 15)
+    if (word.empty() || word.size() > LongestWord)
         return false;
     const auto content = readWholeFile(fileFor(word.size()));
     return content && containsEntry(*content, word);

@@ -10,13 +10,12 @@
 #include <chrono>
 
 #include "core/words/wordfiles.h"
+#include "core/words/wordlength.h"
 
 namespace tessimo {
 
 namespace {
 
-constexpr std::size_t ShortestWord = 2;
-constexpr std::size_t LongestWord = 15;
 
 bool isGraphWord(std::string_view word)
 {

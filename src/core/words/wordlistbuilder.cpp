@@ -6,13 +6,12 @@
 
 #include "core/words/letterfolding.h"
 #include "core/words/wordfiles.h"
+#include "core/words/wordlength.h"
 
 namespace tessimo {
 
 namespace {
 
-constexpr std::size_t shortestWord = 2;
-constexpr std::size_t longestWord = 15;
 
 std::string fileText(const std::vector<std::string>& words)
 {
@@ -83,7 +82,7 @@ WordLists foldWordList(std::istream& utf8Lines)
 bool allWordFilesExist(const std::filesystem::path& folder)
 {
     const WordFiles files(folder);
-    for (std::size_t length = shortestWord; length <= longestWord; ++length)
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
         if (!std::filesystem::exists(files.fileFor(length)))
             return false;
     return true;
@@ -95,7 +94,7 @@ std::vector<WordFileReport> writeMissingWordFiles(const std::filesystem::path& f
     const WordFiles files(folder);
     const std::vector<std::string> none;
     std::vector<WordFileReport> reports;
-    for (std::size_t length = shortestWord; length <= longestWord; ++length) {
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
         const auto found = lists.find(length);
         reports.push_back(makeWordFile(files.fileFor(length),
                                        found == lists.end() ? none : found->second));

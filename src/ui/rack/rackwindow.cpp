@@ -165,7 +165,7 @@ void RackWindow::refresh()
     const Rack& rack = m_game.rack(m_player);
     if (!rack.caption.empty())
         setWindowTitle(plainTitle(rack.caption));
-    m_score->setText(QString::fromStdString(rack.scoreText));
+    m_score->setText(QString::fromStdString(rack.scoreText()));
     m_pass->setEnabled(rack.passEnabled);
     // A screen reader names the tiles to the player whose turn it is, as his eyes would.
     const bool plays = m_game.activePlayer() == m_player;

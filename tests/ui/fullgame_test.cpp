@@ -36,6 +36,7 @@
 #include "ui/rack/rackwindow.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "support/modalplayer.h"
+#include "support/windowtimers.h"
 
 using namespace tessimo;
 using testing::ModalPlayer;
@@ -123,7 +124,9 @@ void FullGameTest::init()
     m_main->resize(1500, 950);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), m_sound, TimeScale);
+    // The modal windows wait for the test, which fires the timers that close them: a window
+    // that closed before the test saw it would go unrecorded on a busy machine.
+    m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), m_sound, testing::FrozenTime);
     m_session = std::make_unique<GameSession>(area, *m_words, *m_dialogs, m_sound, nullptr, TimeScale);
     // As the program does: the pass button opens the pass dialog.
     connect(m_session.get(), &GameSession::passDialogRequested, this,
@@ -131,6 +134,10 @@ void FullGameTest::init()
     m_modal = std::make_unique<ModalPlayer>();
     m_modal->always(QStringLiteral("mesJoueur"), [this](QWidget* window) {
         m_announcements << window->findChild<QLabel*>(QStringLiteral("lbl0"))->text();
+        testing::windowTimer(window, "Timer1")->fire();
+    });
+    m_modal->always(QStringLiteral("frmcher"), [](QWidget* window) {
+        testing::windowTimer(window, "Timer2")->fire();
     });
 }
 

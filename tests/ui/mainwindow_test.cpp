@@ -210,7 +210,7 @@ void MainWindowTest::refusalClosesOnlyThroughItsButton()
 
 void MainWindowTest::quitShowsTheTitleThenEnds()
 {
-    MainWindow window(QDir::tempPath(), m_sound, FastTime);
+    MainWindow window(QDir::tempPath(), m_sound, FrozenTime);
     bool titleShown = false;
     bool ended = false;
     window.setExitHandler([&] {
@@ -221,7 +221,9 @@ void MainWindowTest::quitShowsTheTitleThenEnds()
     ModalPlayer modals;
     modals.once(AnyWindow, [&](QWidget* modal) {
         titleShown = modal->objectName() == "frmxx";
-        // It closes itself; nothing to press.
+        // It closes itself, by its timer; nothing to press.
+        if (WindowTimer* timer = windowTimer(modal, "Timer1"))
+            timer->fire();
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -19,8 +19,7 @@ Qt::WindowFlags flagsFor(GameSubWindow::Frame frame)
 
 QRect pixels(const QRect& twipsRect)
 {
-    return QRect(twips(twipsRect.x()), twips(twipsRect.y()), twips(twipsRect.width()),
-                 twips(twipsRect.height()));
+    return twips(twipsRect);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ constexpr int AddButtonWidth = 1830;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    return twips(QRect(left, top, width, height));
 }
 
 }  // namespace

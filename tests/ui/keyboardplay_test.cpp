@@ -276,7 +276,7 @@ void KeyboardPlayTest::escapeIsAnnulerAndEnterIsValider()
     key(Qt::Key_Return);
     QCOMPARE(game().state().board[112].letter, 'C');
     QVERIFY(!game().state().board[115].isFree);
-    QCOMPARE(game().rack(0).scoreText, std::string(" 20"));   // (3 + 4 + 1 + 1 × 2) × 2
+    QCOMPARE(game().rack(0).scoreText(), std::string(" 20"));   // (3 + 4 + 1 + 1 × 2) × 2
     QVERIFY(game().bag().visible);   // the refill comes next
     QVERIFY(!board()->cursorShown());
 }

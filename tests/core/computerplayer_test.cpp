@@ -38,7 +38,7 @@ public:
     void before(const ComputerPlayer& computer, const ComputerAction& action)
     {
         m_turn = m_game.state().turnNumber;
-        m_score = scoreValue(m_game.rack(computer.player()).scoreText);
+        m_score = m_game.rack(computer.player()).score.value_or(0);
         if (action.kind == ComputerAction::Kind::Validate) {
             ASSERT_TRUE(computer.plan());
             m_validated = *computer.plan();
@@ -51,7 +51,7 @@ public:
         ASSERT_EQ(m_players.jokerWindows, 0) << "the computer opened the joker window";
         if (action.kind == ComputerAction::Kind::Validate) {
             ASSERT_EQ(m_game.state().turnNumber, m_turn + 1) << "VALIDER refused " << m_validated.word;
-            EXPECT_EQ(scoreValue(m_game.rack(computer.player()).scoreText) - m_score, m_validated.points)
+            EXPECT_EQ(m_game.rack(computer.player()).score.value_or(0) - m_score, m_validated.points)
                 << m_validated.word;
             for (const PlacedTile& tile : m_validated.tiles) {
                 EXPECT_EQ(m_game.state().board[std::size_t(tile.square)].letter, tile.letter);
@@ -299,7 +299,7 @@ TEST(Hint, ListsTheBestMovesOfTheWholeRackAndPlacesOne)
     EXPECT_TRUE(players.jokerLetters.empty());
     game.validate(0);
     EXPECT_EQ(game.state().turnNumber, 2);
-    EXPECT_EQ(scoreValue(game.rack(0).scoreText), chosen.points);
+    EXPECT_EQ(game.rack(0).score.value_or(0), chosen.points);
 }
 
 TEST(Hint, NoMoveWhenNoWordFits)

@@ -77,7 +77,7 @@ public:
         m_player = player;
         m_slots = slots;
         m_turn = game.state().turnNumber;
-        m_score = scoreValue(game.rack(player).scoreText);
+        m_score = game.rack(player).score.value_or(0);
         m_found.clear();
         // Its own trials meet unknown words all the time; they are not the game's.
         const int unknownBefore = m_players.unknownWords;
@@ -150,7 +150,7 @@ private:
         trial.validate(m_player);
         if (trial.state().turnNumber != m_turn + 1)
             return;
-        m_found.insert({m_laid, scoreValue(trial.rack(m_player).scoreText) - m_score});
+        m_found.insert({m_laid, trial.rack(m_player).score.value_or(0) - m_score});
     }
 
     BruteForcePlayers& m_players;

@@ -75,8 +75,8 @@ Outcome playOne(const Entry& entry, unsigned seed, const WordFiles& files, const
     }
     Outcome outcome;
     outcome.finished = !game.running();
-    outcome.score = scoreValue(game.rack(levelSeat).scoreText);
-    outcome.expertScore = scoreValue(game.rack(1 - levelSeat).scoreText);
+    outcome.score = game.rack(levelSeat).score.value_or(0);
+    outcome.expertScore = game.rack(1 - levelSeat).score.value_or(0);
     outcome.unknownWords = players.unknownWords;
     return outcome;
 }

@@ -25,7 +25,7 @@ layout_find_area()
 # Frames in twips inside the area: left top width height.
 BOARD_FRAME=(0 45 10640 10700)
 BAG_FRAME=(4000 2500 5720 4050)
-OPTIONS_FRAME=(4200 2500 6000 6500)
+OPTIONS_FRAME=(4200 2500 6000 7100)
 RACK_TOP_LEFT=(10675 30)
 
 frame_region()
@@ -126,6 +126,14 @@ layout_cancel_button()
     echo "$((ox + 245))" "$((oy + 21))"
 }
 
+# VALIDER: 82 x 30 pixels at 118, 6 in the rack.
+layout_validate_button()
+{
+    local ox oy
+    read -r ox oy < <(rack_origin)
+    echo "$((ox + 159))" "$((oy + 21))"
+}
+
 # A point of the options window's content, in pixels, on the screen.
 layout_options_point()
 {
@@ -133,11 +141,14 @@ layout_options_point()
          "$((AREA_Y + $(tw "${OPTIONS_FRAME[1]}") + FRAME_DY + $2))"
 }
 
-# Its buttons are 108 x 34 pixels, 330 down: "Valider" at 24, "Annuler" at 256; " 2 Joueurs."
-# is 128 x 26 at 160, 76.
-layout_options_validate() { layout_options_point 78 347; }
-layout_options_cancel() { layout_options_point 310 347; }
+# Its buttons are 108 x 34 pixels, 370 down: "Valider" at 24, "Annuler" at 256; " 2 Joueurs."
+# is 128 x 26 at 160, 76, " Contre l'ordinateur." 224 x 26 at 160, 118; the level list is
+# 180 x 28 at 190, 154.
+layout_options_validate() { layout_options_point 78 387; }
+layout_options_cancel() { layout_options_point 310 387; }
 layout_options_two_players() { layout_options_point 180 89; }
+layout_options_computer() { layout_options_point 180 131; }
+layout_options_levels() { layout_options_point 280 168; }
 
 # layout_draw BUTTON...: clicks these bag buttons, one after the other, as a player draws.
 layout_draw()

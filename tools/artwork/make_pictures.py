@@ -173,6 +173,19 @@ def joker_picture():
     return svg(defs(wood_defs(), gold_defs()) + tile_body() + joker_star(49, 50, 36))
 
 
+def tile_back_picture():
+    """The back of a tile: the computer's rack shows these, never its letters."""
+    body = defs(linear("back", [(0, "#b9793a"), (0.6, "#8f5326"), (1, "#6a3816")], 0, 0, 1, 1),
+                linear("edge", [(0, "#ffffff", 0.6), (1, "#ffffff", 0)], 0, 0, 1, 1))
+    body += rect(6.2, 7.1, 92, 92, 11, fill="#000000", fill_opacity=0.3)
+    body += rect(3, 3, 92, 92, 11, fill="url(#back)", stroke="#4a2408", stroke_width=2)
+    body += rect(7.6, 7.6, 82.8, 82.8, 8.3, fill="none", stroke="url(#edge)", stroke_width=2.8)
+    body += polygon([(49, 17), (81, 49), (49, 81), (17, 49)], fill="none", stroke="#e8c890",
+                    stroke_width=3, stroke_opacity=0.7)
+    body += polygon([(49, 31), (67, 49), (49, 67), (31, 49)], fill="#e8c890", fill_opacity=0.55)
+    return svg(body)
+
+
 def empty_slot_picture():
     """The "bleu" slot: a blue square sunk into the rack, shaded from the top left."""
     body = defs(linear("deep", [(0, "#173a7e"), (1, "#3a70c4")], 0, 0, 1, 1),
@@ -461,6 +474,22 @@ def pass_cancel():
     return svg(body)
 
 
+def pass_hint():
+    """A light bulb over a tile: ask for a good move."""
+    body = defs(wood_defs(), radial("bulb", [(0, "#fffbe0"), (0.6, "#ffe45c"), (1, "#f2a81c")], 0.4, 0.35, 0.6))
+    body += tile_body(52, 54, 40) + tile_letter("A", 52, 54, 40)
+    for angle in (-150, -120, -90, -60, -30):
+        a = math.radians(angle)
+        body += line(40 + 30 * math.cos(a), 38 + 30 * math.sin(a), 40 + 38 * math.cos(a),
+                     38 + 38 * math.sin(a), stroke="#f2a81c", stroke_width=4, stroke_linecap="round")
+    body += circle(41, 39, 21, fill="#000000", fill_opacity=0.25)
+    body += circle(40, 38, 21, fill="url(#bulb)", stroke="#8a5a00", stroke_width=2.5)
+    body += rect(31, 58, 18, 8, 2, fill="#9aa0a8", stroke="#4a4f57", stroke_width=2)
+    body += rect(33, 66, 14, 7, 2, fill="#7a8088", stroke="#4a4f57", stroke_width=2)
+    body += path("M 34 42 Q 40 30 46 42", fill="none", stroke="#c07000", stroke_width=2.5)
+    return svg(body)
+
+
 # ---------------------------------------------------------------- options animation
 # Twenty-five frames, shown every 800 ms and looping: the tiles of "MOTS" fall
 # one after the other into a rack, the word shines, then it drops away.
@@ -598,6 +627,7 @@ def all_pictures():
         pictures[f"tile-{letter}"] = tile_picture(letter)
     pictures["tile-joker"] = joker_picture()
     pictures["slot-empty"] = empty_slot_picture()
+    pictures["tile-back"] = tile_back_picture()
     for name in SQUARES:
         pictures[name] = square_picture(name)
     pictures["square-centre"] = centre_square_picture()
@@ -618,6 +648,7 @@ def all_pictures():
     pictures["pass-turn"] = pass_turn()
     pictures["pass-stop"] = pass_stop()
     pictures["pass-cancel"] = pass_cancel()
+    pictures["pass-hint"] = pass_hint()
     for frame in range(1, 26):
         pictures[f"options-{frame:02d}"] = options_frame(frame)
     pictures["help-topic1"] = help_topic1()

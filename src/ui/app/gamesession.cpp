@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QRandomGenerator>
 
+#include "ui/app/computerturn.h"
 #include "ui/board/bagwindow.h"
 #include "ui/common/soundservice.h"
 #include "ui/board/boardwindow.h"
@@ -12,6 +14,8 @@
 #include "ui/board/letterspanel.h"
 #include "ui/board/misplacedwindow.h"
 #include "ui/app/keyboardplay.h"
+#include "ui/common/windowtimer.h"
+#include "ui/dialogs/hintwindow.h"
 #include "ui/rack/rackwindow.h"
 
 namespace tessimo {
@@ -19,10 +23,12 @@ namespace tessimo {
 namespace {
 
 // Frames in twips inside the main window: left, top, width, height.
-const QRect OptionsFrame(4200, 2500, 6000, 6500);
+const QRect OptionsFrame(4200, 2500, 6000, 7100);   // grown for the computer and its level
 const QRect BoardFrame(0, 45, 10640, 10700);
 const QRect BagFrame(4000, 2500, 5720, 4050);
 const QRect PanelFrame(11800, 8000, 2100, 1560);
+constexpr int HintCount = 5;
+constexpr int HintWaitMs = 50;
 
 template <typename Window>
 Window* contentOf(const QPointer<GameSubWindow>& frame)
@@ -44,9 +50,11 @@ GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& 
     : QObject(parent), m_area(area), m_sound(sound), m_timeScale(timeScale),
       m_game(*this, dialogs, words),
       m_keyboard(new KeyboardPlay(m_game, area->window(),
-                                  [this] { m_sound.beep(Sound::RefusedDrop); }, this))
+                                  [this] { m_sound.beep(Sound::RefusedDrop); }, this)),
+      m_graphs(words.folder()), m_computer(new ComputerTurn(*this, m_graphs, timeScale))
 {
     connect(m_keyboard, &KeyboardPlay::passDialogRequested, this, &GameSession::passDialogRequested);
+    m_keyboard->setHeld([this] { return m_computer->hasOpponent() && ComputerPlayer::hasTurn(m_game); });
 }
 
 GameSession::~GameSession()
@@ -104,8 +112,16 @@ void GameSession::closeOptions()
     closeFrame(m_options);
 }
 
-void GameSession::startGame(int playerCount, const std::string& name1, const std::string& name2)
+void GameSession::startGame(int playerCount, const std::string& name1, const std::string& name2,
+                            int computerLevel)
 {
+    std::optional<ComputerLevel> level;
+    if (computerLevel >= 0 && computerLevel < int(ComputerLevels.size()))
+        level = ComputerLevels[std::size_t(computerLevel)];
+    m_computer->setOpponent(level, m_fixedSeed.value_or(QRandomGenerator::global()->generate64()));
+    m_fixedSeed.reset();
+    if (level)
+        m_graphs.startBuilding();   // on a worker thread: the deal goes on meanwhile
     m_game.startGame(playerCount, name1, name2);
     if (!m_game.running())
         return;
@@ -133,6 +149,8 @@ void GameSession::gameOpened()
     if (m_game.state().playerCount == 2)
         openRack(1);
     m_keyboard->setWindows(boardWindow(), bagWindow(), rackWindow(0), rackWindow(1));
+    if (RackWindow* computer = m_computer->hasOpponent() ? rackWindow(ComputerPlayer::Player) : nullptr)
+        computer->setPlayedByComputer(true);
     refresh();
     Q_EMIT runningChanged(true);
 }
@@ -150,8 +168,79 @@ void GameSession::openRack(int player)
 
 void GameSession::gameClosed()
 {
+    m_computer->stop();
+    stopHintWait();
     closeAll();
     Q_EMIT runningChanged(false);
+    Q_EMIT hintAvailabilityChanged(false);
+}
+
+// After every change the game reports: the windows show it, and the computer looks whether it
+// is to act.
+void GameSession::gameChanged()
+{
+    refresh();
+    Q_EMIT hintAvailabilityChanged(hintAvailable());
+    m_computer->wake();
+}
+
+bool GameSession::hintAvailable() const
+{
+    const std::optional<int> player = m_game.activePlayer();
+    return player && !(m_computer->hasOpponent() && *player == ComputerPlayer::Player);
+}
+
+void GameSession::revealComputerTiles()
+{
+    if (RackWindow* computer = m_computer->hasOpponent() ? rackWindow(ComputerPlayer::Player) : nullptr)
+        computer->revealTiles();
+}
+
+void GameSession::showHint()
+{
+    if (!hintAvailable() || m_hintWait)
+        return;
+    if (m_game.bag().visible) {
+        focusBag();   // tiles are drawn before anything else
+        return;
+    }
+    if (m_graphs.ready()) {
+        openHintWindow();
+        return;
+    }
+    m_graphs.startBuilding();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The worker thread's progress, looked at without the windows' time scale.
+    m_hintWait = new WindowTimer(this, QStringLiteral("TimerConseil"), HintWaitMs, 1.0, [this] {
+        if (!m_graphs.ready())
+            return;
+        stopHintWait();
+        openHintWindow();
+    });
+}
+
+void GameSession::stopHintWait()
+{
+    if (!m_hintWait)
+        return;
+    m_hintWait->stop();
+    m_hintWait->deleteLater();
+    m_hintWait = nullptr;
+    QApplication::restoreOverrideCursor();
+}
+
+// The moves are found for the player to move now; the window is modal, so "Placer" lays them
+// for that same player.
+void GameSession::openHintWindow()
+{
+    if (!hintAvailable() || m_game.bag().visible)
+        return;
+    const int player = *m_game.activePlayer();
+    const std::vector<FoundMove> moves = hintMoves(m_game, *m_graphs.current(), HintCount);
+    HintWindow window(m_area->window(), moves);
+    window.exec();
+    if (window.chosen() && m_game.activePlayer() == player)
+        m_game.placeMove(player, moves.at(std::size_t(*window.chosen())).tiles);
 }
 
 void GameSession::closeAll()
@@ -186,11 +275,12 @@ void GameSession::bagVisibilityChanged(bool visible)
     m_bag->setVisible(visible);
     if (visible)
         focusBag();
+    gameChanged();
 }
 
 void GameSession::activeRackChanged(int)
 {
-    refresh();
+    gameChanged();
 }
 
 void GameSession::focusBag()
@@ -204,12 +294,12 @@ void GameSession::focusBag()
 
 void GameSession::tileDrawn(int, char, int, int, int)
 {
-    refresh();
+    gameChanged();
 }
 
 void GameSession::tileDropped(int, int, char)
 {
-    refresh();
+    gameChanged();
 }
 
 void GameSession::misplaced(int, int)
@@ -224,7 +314,7 @@ void GameSession::misplaced(int, int)
 
 void GameSession::tilesTakenBack(int)
 {
-    refresh();
+    gameChanged();
 }
 
 void GameSession::rackReordered(int)
@@ -234,7 +324,7 @@ void GameSession::rackReordered(int)
 
 void GameSession::moveCommitted(int, const std::string&, const std::string&)
 {
-    refresh();
+    gameChanged();
 }
 
 void GameSession::beep()

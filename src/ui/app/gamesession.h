@@ -4,10 +4,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "ui/shell/optionswindow.h"
 #include "core/game/game.h"
+#include "core/words/wordgraph.h"
 
 class QMdiArea;
 
@@ -15,12 +18,14 @@ namespace tessimo {
 
 class BagWindow;
 class BoardWindow;
+class ComputerTurn;
 class GameSubWindow;
 class KeyboardPlay;
 class LettersPanel;
 class MisplacedWindow;
 class SoundService;
 class RackWindow;
+class WindowTimer;
 
 class GameSession : public QObject, public GameView {
     Q_OBJECT
@@ -31,8 +36,19 @@ public:
     ~GameSession() override;
 
     void showOptions();   // "Nouvelle partie": the options window `demar`
+    // The computer of the next game draws its choices from this seed (else a random one).
+    void fixComputerSeed(std::uint64_t seed) { m_fixedSeed = seed; }
     void closeGame();     // "Fermer cette partie"
+    // "Un conseil ?" and "Conseil": the hint window for the person to move (once the word graph
+    // is ready; the windows go on meanwhile).
+    void showHint();
+    // The result window is about to show: the computer's tiles may be seen now.
+    void revealComputerTiles();
     Game& game() { return m_game; }
+    const Game& game() const { return m_game; }
+    QMdiArea* area() const { return m_area; }
+    ComputerTurn* computerTurn() const { return m_computer; }
+    bool hintAvailable() const;
 
     // The open windows (null when closed).
     OptionsWindow* optionsWindow() const;
@@ -46,6 +62,7 @@ public:
 
 Q_SIGNALS:
     void runningChanged(bool running);
+    void hintAvailabilityChanged(bool available);
     void quitRequested();
     void passDialogRequested();
     void helpRequested(bool modal);
@@ -67,7 +84,11 @@ private:
     void beep() override;
     void quitProgram() override;
 
-    void startGame(int playerCount, const std::string& name1, const std::string& name2);
+    void startGame(int playerCount, const std::string& name1, const std::string& name2,
+                   int computerLevel);
+    void gameChanged();
+    void openHintWindow();
+    void stopHintWait();
     void closeOptions();
     GameSubWindow* addWindow(QWidget* content, bool framed, bool movable = false);
     void openRack(int player);
@@ -86,6 +107,10 @@ private:
     QPointer<GameSubWindow> m_bag;
     QPointer<MisplacedWindow> m_misplaced;
     KeyboardPlay* m_keyboard;
+    WordGraphSource m_graphs;
+    ComputerTurn* m_computer;
+    QPointer<WindowTimer> m_hintWait;   // the word graph's build, for a hint asked before it was ready
+    std::optional<std::uint64_t> m_fixedSeed;
 };
 
 }  // namespace tessimo

@@ -61,6 +61,8 @@ bool KeyboardPlay::handleKey(QKeyEvent* event)
 {
     if (!m_game.running())
         return false;
+    if (m_held && m_held())
+        return isPlain(event) || event->modifiers() == Qt::ControlModifier;
     if (m_game.bag().visible)
         return handleBagKey(event);
     const std::optional<int> player = m_game.activePlayer();

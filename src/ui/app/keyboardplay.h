@@ -27,6 +27,8 @@ public:
     KeyboardPlay(Game& game, QWidget* window, std::function<void()> beep, QObject* parent = nullptr);
 
     void setWindows(BoardWindow* board, BagWindow* bag, RackWindow* rack1, RackWindow* rack2);
+    // While this holds (the computer's turn), the game's keys are taken and do nothing.
+    void setHeld(std::function<bool()> held) { m_held = std::move(held); }
     bool handleKey(QKeyEvent* event);   // true when the key was a game key
 
 Q_SIGNALS:
@@ -45,6 +47,7 @@ private:
     Game& m_game;
     QWidget* m_window;
     std::function<void()> m_beep;
+    std::function<bool()> m_held;
     QPointer<BoardWindow> m_board;
     QPointer<BagWindow> m_bag;
     QPointer<RackWindow> m_racks[2];

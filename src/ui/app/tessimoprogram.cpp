@@ -47,8 +47,13 @@ void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
     QObject::connect(session, &GameSession::helpRequested, window, openHelp);
     QObject::connect(session, &GameSession::runningChanged, window, &MainWindow::setGameRunning);
     QObject::connect(session, &GameSession::passDialogRequested, window, [window, session] {
-        (new PassDialog(session->game(), window))->show();
+        auto* dialog = new PassDialog(session->game(), window);
+        QObject::connect(dialog, &PassDialog::hintRequested, session, &GameSession::showHint);
+        dialog->show();
     });
+    QObject::connect(window, &MainWindow::hintRequested, session, &GameSession::showHint);
+    QObject::connect(session, &GameSession::hintAvailabilityChanged, window, &MainWindow::setHintAvailable);
+    m_dialogs.setBeforeResult([session] { session->revealComputerTiles(); });
     // The result window's "Quitter le jeu": the end at once, without the title.
     QObject::connect(session, &GameSession::quitRequested, window, [] { QCoreApplication::exit(0); });
 }

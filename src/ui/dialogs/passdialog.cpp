@@ -27,6 +27,7 @@ const PassChoice PassChoices[] = {
     {"cmd2", "Label2_1", "pass-turn", "Passez votre tour.", "Oui, je passe mon tour."},
     {"cmdd", "Label3", "pass-stop", "Terminer la partie.", "Arrêter la partie seulement."},
     {"cmd3", "Label2_2", "pass-cancel", "Annulez ces opérations.", "Non, je me suis trompé de bouton."},
+    {"cmdConseil", "Label4", "pass-hint", "Un conseil ?", "Montrez-moi les meilleurs coups."},
 };
 
 // A picture button with the label that says what it does, on one row.
@@ -69,7 +70,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     auto* choices = new QGridLayout;
     choices->setHorizontalSpacing(14);
     choices->setVerticalSpacing(8);
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 4; ++row)
         addChoice(this, choices, row, PassChoices[row]);
 
     auto* layout = new QVBoxLayout(this);
@@ -93,8 +94,13 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     cmd3->setDefault(true);
     cmd3->setFocus();
     connect(cmd3, &QPushButton::clicked, this, &QDialog::reject);
+    // The hint window takes over: this dialog's choices wait for the next press.
+    connect(findChild<QPushButton*>(QStringLiteral("cmdConseil")), &QPushButton::clicked, this, [this] {
+        reject();
+        Q_EMIT hintRequested();
+    });
 
-    fixSizeTwips(4800, 3300);
+    fixSizeTwips(4800, 4200);
     centreOnScreen(this);
     // The game may end meanwhile by the menu or the result window: the dialog goes with it.
     addTimer(QStringLiteral("gameWatch"), GameWatchInterval, [this] {

@@ -1,5 +1,6 @@
 // passtour: the pass dialog of the active player, modeless. Pass the turn (two players only),
-// stop the game without a result, or cancel. It closes itself as the game answers.
+// stop the game without a result, cancel, or ask for a hint. It closes itself as the game
+// answers.
 #pragma once
 
 #include "ui/common/turndialog.h"
@@ -12,6 +13,9 @@ class PassDialog : public TurnDialog {
     Q_OBJECT
 public:
     PassDialog(Game& game, QWidget* parent);
+
+Q_SIGNALS:
+    void hintRequested();   // "Un conseil ?": the dialog has closed
 
 private:
     void passTurn();

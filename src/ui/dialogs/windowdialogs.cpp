@@ -34,6 +34,11 @@ void WindowDialogs::setHelpOpener(std::function<void()> opener)
     m_helpOpener = std::move(opener);
 }
 
+void WindowDialogs::setBeforeResult(std::function<void()> beforeResult)
+{
+    m_beforeResult = std::move(beforeResult);
+}
+
 void WindowDialogs::showSearching()
 {
     SearchingWindow window(m_parent, m_timeScale);
@@ -80,6 +85,8 @@ void WindowDialogs::announce(const std::string& text)
 ResultAnswer WindowDialogs::showResult(const std::string& message, const std::string& score1,
                                        const std::string& score2)
 {
+    if (m_beforeResult)
+        m_beforeResult();
     ResultWindow window(m_parent, fromUtf8(message), fromUtf8(score1), fromUtf8(score2));
     window.exec();
     return window.answer();

@@ -24,6 +24,8 @@ public:
     void setHelpOpener(std::function<void()> opener);
     // Where the players' words are kept, told by the warning before an addition.
     void setWordsNote(const QString& note) { m_wordsNote = note; }
+    // What happens just before the result window shows (the computer's tiles turn face up).
+    void setBeforeResult(std::function<void()> beforeResult);
 
     void showSearching() override;
     char askJokerLetter() override;
@@ -39,6 +41,7 @@ private:
     double m_timeScale;
     std::function<void()> m_helpOpener;
     QString m_wordsNote;
+    std::function<void()> m_beforeResult;
     int m_jokerFrame = 0;   // the joker sweep goes on where the last showing left it
 };
 

@@ -32,12 +32,24 @@ void RackSlot::setContent(char tag, bool showsEmptyPicture)
     update();
 }
 
+void RackSlot::setFaceDown(bool faceDown)
+{
+    if (m_faceDown == faceDown)
+        return;
+    m_faceDown = faceDown;
+    if (m_hovered)
+        updateToolTip();
+    update();
+}
+
 void RackSlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const int position = m_tag == '.' ? (m_showsEmptyPicture ? EmptySlotPicture : 0)
                                       : letterImageIndex(std::string_view(&m_tag, 1));
-    if (position != 0)
+    if (m_faceDown && m_tag != '.')
+        painter.drawPixmap(rect(), picture(QStringLiteral("tile-back"), size()));
+    else if (position != 0)
         painter.drawPixmap(rect(), tilePixmap(position, size()));
     painter.setPen(QColor(20, 20, 40));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -82,7 +94,7 @@ void RackSlot::dropEvent(QDropEvent* event)
 
 void RackSlot::updateToolTip()
 {
-    setToolTip(m_tag != '.' ? QStringLiteral("Prendre ?") : QString());
+    setToolTip(m_tag != '.' && !m_faceDown ? QStringLiteral("Prendre ?") : QString());
 }
 
 }  // namespace tessimo

@@ -172,11 +172,29 @@ void RackWindow::refresh()
     for (int i = 0; i < RackSize; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const char tag = rack.slots[index];
+        const bool faceDown = m_byComputer && !m_revealed;
         m_slots[index]->setContent(tag, rack.showsEmptyPicture[index]);
-        m_slots[index]->setAccessibleName(plays || tag == '.' ? rackTileDescription(tag)
-                                                              : QStringLiteral("tuile"));
+        m_slots[index]->setFaceDown(faceDown);
+        // A tile face down is a tile, to a screen reader too.
+        m_slots[index]->setAccessibleName((plays && !faceDown) || tag == '.' ? rackTileDescription(tag)
+                                                                             : QStringLiteral("tuile"));
     }
     m_score->setAccessibleName(QStringLiteral("Points : ") + m_score->text().trimmed());
+}
+
+void RackWindow::setPlayedByComputer(bool computer)
+{
+    m_byComputer = computer;
+    setAttribute(Qt::WA_TransparentForMouseEvents, computer);
+    for (QPushButton* button : {m_validate, m_cancel, m_pass})
+        button->setFocusPolicy(computer ? Qt::NoFocus : Qt::TabFocus);
+    refresh();
+}
+
+void RackWindow::revealTiles()
+{
+    m_revealed = true;
+    refresh();
 }
 
 QPoint RackWindow::designedPosition() const
@@ -196,7 +214,7 @@ void RackWindow::setDragRunner(std::function<void(QDrag*)> runner)
 
 void RackWindow::startDrag(int slot)
 {
-    if (!m_game.beginDrag(m_player, slot))
+    if (m_byComputer || !m_game.beginDrag(m_player, slot))
         return;
     const char tag = m_game.rack(m_player).slots.at(static_cast<std::size_t>(slot));
     auto* drag = new QDrag(this);

@@ -25,6 +25,12 @@ public:
     int player() const { return m_player; }
     void refresh();
 
+    // The computer's rack: its tiles face down until the result, no input from the person
+    // (the computer acts through the game, and presses the buttons only to show it).
+    void setPlayedByComputer(bool computer);
+    bool playedByComputer() const { return m_byComputer; }
+    void revealTiles();
+
     // Where the window's frame goes in the main window (twips), and whether its title bar
     // may move it.
     QPoint designedPosition() const;
@@ -70,6 +76,8 @@ private:
     QPushButton* m_pass = nullptr;
     QAction* m_shuffle = nullptr;
     std::function<void(QDrag*)> m_runDrag;
+    bool m_byComputer = false;
+    bool m_revealed = false;
 };
 
 }  // namespace tessimo

@@ -64,6 +64,7 @@ void MainWindow::buildMenus()
     games->setObjectName(QStringLiteral("jeux"));
     m_newGame = addEntry(games, "nouv", QStringLiteral("Nouvelle partie"), QKeySequence(QStringLiteral("Ctrl+N")));
     m_closeGame = addEntry(games, "ferm", QStringLiteral("Fermer cette partie"), QKeySequence(QStringLiteral("Ctrl+F")));
+    m_hint = addEntry(games, "cons", QStringLiteral("Conseil"), QKeySequence(QStringLiteral("Ctrl+H")));
     QAction* quit = addEntry(games, "quit", QStringLiteral("Quitter le jeu"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("AIDE"));
@@ -76,6 +77,7 @@ void MainWindow::buildMenus()
         Q_EMIT closeGameRequested();
         setGameRunning(false);
     });
+    connect(m_hint, &QAction::triggered, this, &MainWindow::hintRequested);
     connect(quit, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(helpEntry, &QAction::triggered, this, &MainWindow::helpRequested);
     connect(editor, &QAction::triggered, this, &MainWindow::launchDictionaryEditor);
@@ -85,6 +87,13 @@ void MainWindow::setGameRunning(bool running)
 {
     m_newGame->setEnabled(!running);
     m_closeGame->setEnabled(running);
+    if (!running)
+        m_hint->setEnabled(false);
+}
+
+void MainWindow::setHintAvailable(bool available)
+{
+    m_hint->setEnabled(available);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

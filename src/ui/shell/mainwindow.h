@@ -27,6 +27,8 @@ public:
 
     // While a game runs, "Nouvelle partie" is disabled and "Fermer cette partie" enabled.
     void setGameRunning(bool running);
+    // "Conseil" is offered while a person is to move.
+    void setHintAvailable(bool available);
 
     // What ends the program after the title window; tests replace it.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
@@ -39,6 +41,7 @@ Q_SIGNALS:
     void newGameRequested();
     void closeGameRequested();
     void helpRequested();
+    void hintRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +57,7 @@ private:
     QMdiArea* m_area;
     QAction* m_newGame = nullptr;
     QAction* m_closeGame = nullptr;
+    QAction* m_hint = nullptr;
     std::function<void()> m_exit;
 };
 

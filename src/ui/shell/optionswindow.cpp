@@ -1,6 +1,7 @@
 // The new-game options window `demar`.
 #include "ui/shell/optionswindow.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include "ui/common/look.h"
 #include "ui/common/windowtimer.h"
+#include "core/game/computerplayer.h"
 #include "core/game/game.h"
 
 namespace tessimo {
@@ -43,6 +45,11 @@ QString oneLine(QString text)
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+QString fromView(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // The next frame of an animation running 1..count, then 1 again.
@@ -80,34 +87,27 @@ void OptionsWindow::buildControls()
     m_letter->setToolTip(text("ça, ce sont des lettres qui défilent."));
     m_letter->setGeometry(twips(QRect(QPoint(4500, 600), LetterSizeTwips)));
 
-    m_one = new QRadioButton(QStringLiteral(" 1 Joueur."), this);
-    m_one->setObjectName(QStringLiteral("Opt0"));
-    m_one->setToolTip(text("Jouez seul(e), vous êtes sûr(e) de gagner."));
-    m_one->setGeometry(twips(QRect(2400, 510, 1920, 390)));
-    m_two = new QRadioButton(QStringLiteral(" 2 Joueurs."), this);
-    m_two->setObjectName(QStringLiteral("Opt2"));
-    m_two->setToolTip(text("Jouez à deux, c'est bien mieux."));
-    m_two->setGeometry(twips(QRect(2400, 1140, 1920, 390)));
-    for (QRadioButton* option : {m_one, m_two}) {
-        QPalette pale = option->palette();
-        pale.setColor(QPalette::WindowText, QColor(255, 255, 192));
-        option->setPalette(pale);
-        QFont bold = option->font();
-        bold.setBold(true);
-        bold.setPointSize(11);
-        option->setFont(bold);
-    }
+    m_one = addOption(QStringLiteral("Opt0"), QStringLiteral(" 1 Joueur."),
+                      text("Jouez seul(e), vous êtes sûr(e) de gagner."), QRect(2400, 510, 1920, 390));
+    m_two = addOption(QStringLiteral("Opt2"), QStringLiteral(" 2 Joueurs."),
+                      text("Jouez à deux, c'est bien mieux."), QRect(2400, 1140, 1920, 390));
+    m_computer = addOption(QStringLiteral("Opt3"), text(" Contre l'ordinateur."),
+                           text("Jouez contre Tessimo, et en plus il ne triche pas!"),
+                           QRect(2400, 1770, 3360, 390));
     connect(m_one, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(1); });
     connect(m_two, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2); });
+    connect(m_computer, &QRadioButton::toggled, this, [this](bool on) { if (on) choose(2, true); });
     connect(m_one, &QRadioButton::clicked, this, [this] { choose(1); });
     connect(m_two, &QRadioButton::clicked, this, [this] { choose(2); });
+    connect(m_computer, &QRadioButton::clicked, this, [this] { choose(2, true); });
+    buildLevelList();
 
-    addLabel(text("Nom du joueur N° 1:"), QRect(360, 2400, 5100, 300));
+    addLabel(text("Nom du joueur N° 1:"), QRect(360, 3000, 5100, 300));
     m_name1 = addNameBox(QStringLiteral("txt1"), QStringLiteral("Joueur1"),
-                         text("Là,joueur1, tu écrit ton prénom."), 2730);
-    addLabel(text("Nom du joueur N° 2:"), QRect(360, 3480, 5100, 300));
+                         text("Là,joueur1, tu écrit ton prénom."), 3330);
+    addLabel(text("Nom du joueur N° 2:"), QRect(360, 4080, 5100, 300));
     m_name2 = addNameBox(QStringLiteral("txt2"), QStringLiteral("Joueur2"),
-                         text("Là,joueur2, tu écrit ton prénom."), 3810);
+                         text("Là,joueur2, tu écrit ton prénom."), 4410);
 
     m_ok = addButton(QStringLiteral("cmdok"), QStringLiteral("Valider"),
                      text("Validation & lancement du jeu."), 360);
@@ -123,11 +123,48 @@ void OptionsWindow::buildControls()
         Q_EMIT cancelled();
     });
     setTabOrder(m_one, m_two);
-    setTabOrder(m_two, m_name1);
+    setTabOrder(m_two, m_computer);
+    setTabOrder(m_computer, m_levels);
+    setTabOrder(m_levels, m_name1);
     setTabOrder(m_name1, m_name2);
     setTabOrder(m_name2, m_ok);
     setTabOrder(m_ok, m_help);
     setTabOrder(m_help, m_cancel);
+}
+
+QRadioButton* OptionsWindow::addOption(const QString& name, const QString& caption,
+                                       const QString& toolTip, const QRect& geometry)
+{
+    auto* option = new QRadioButton(caption, this);
+    option->setObjectName(name);
+    option->setToolTip(toolTip);
+    option->setGeometry(twips(geometry));
+    QPalette pale = option->palette();
+    pale.setColor(QPalette::WindowText, QColor(255, 255, 192));
+    option->setPalette(pale);
+    QFont bold = option->font();
+    bold.setBold(true);
+    bold.setPointSize(11);
+    option->setFont(bold);
+    return option;
+}
+
+// The computer's strength, chosen only for a game against it.
+void OptionsWindow::buildLevelList()
+{
+    m_levelLabel = addLabel(text("Niveau de Tessimo:"), QRect(360, 2370, 2400, 300));
+    m_levelLabel->setObjectName(QStringLiteral("lblNiveau"));
+    m_levelLabel->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:disabled { color: rgb(150, 170, 150); }")
+                                    .arg(QString::fromLatin1(TextStyle)));
+    m_levels = new QComboBox(this);
+    m_levels->setObjectName(QStringLiteral("cboNiveau"));
+    for (ComputerLevel level : ComputerLevels)
+        m_levels->addItem(fromView(levelTitle(level)));
+    m_levels->setToolTip(text("Du plus gentil au plus coriace: à vous de voir."));
+    m_levels->setGeometry(twips(QRect(2850, 2310, 2700, 420)));
+    m_levels->setCurrentIndex(m_animation.levelIndex);
+    connect(m_levels, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_animation.levelIndex = index; });
 }
 
 QLabel* OptionsWindow::addLabel(const QString& caption, const QRect& geometry)
@@ -168,7 +205,7 @@ QPushButton* OptionsWindow::addButton(const QString& name, const QString& captio
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setGeometry(twips(QRect(left, 4950, 1620, 510)));
+    button->setGeometry(twips(QRect(left, 5550, 1620, 510)));
     return button;
 }
 
@@ -192,10 +229,20 @@ void OptionsWindow::showEvent(QShowEvent* event)
     }
 }
 
-void OptionsWindow::choose(int playerCount)
+void OptionsWindow::choose(int playerCount, bool computer)
 {
     m_playerCount = playerCount;
-    (playerCount == 1 ? m_name1 : m_name2)->setFocus(Qt::OtherFocusReason);
+    if (computer != m_againstComputer) {
+        // The second box shows the computer's name while it plays, and gets its text back after.
+        m_againstComputer = computer;
+        if (computer)
+            m_secondName = m_name2->text();
+        m_name2->setText(computer ? fromView(ComputerName) : m_secondName);
+        m_name2->setReadOnly(computer);
+    }
+    m_levelLabel->setEnabled(computer);
+    m_levels->setEnabled(computer);
+    (playerCount == 2 && !computer ? m_name2 : m_name1)->setFocus(Qt::OtherFocusReason);
 }
 
 void OptionsWindow::validate()
@@ -203,15 +250,20 @@ void OptionsWindow::validate()
     if (m_playerCount == 0)
         return;
     const std::string name1 = playerNameFromBox(m_name1->text().toStdString(), 0);
+    if (m_againstComputer) {
+        Q_EMIT startRequested(2, name1, std::string(ComputerName), m_levels->currentIndex());
+        return;
+    }
     const std::string name2 =
         m_playerCount == 2 ? playerNameFromBox(m_name2->text().toStdString(), 1) : std::string();
-    Q_EMIT startRequested(m_playerCount, name1, name2);
+    Q_EMIT startRequested(m_playerCount, name1, name2, -1);
 }
 
 bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click into a name box empties it.
-    if (event->type() == QEvent::MouseButtonPress && (watched == m_name1 || watched == m_name2))
+    // A click into a name box empties it; the computer's name stays.
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_name1 || watched == m_name2)
+        && !static_cast<QLineEdit*>(watched)->isReadOnly())
         static_cast<QLineEdit*>(watched)->clear();
     return QWidget::eventFilter(watched, event);
 }

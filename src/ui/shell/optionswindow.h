@@ -1,11 +1,13 @@
-// The new-game options window `demar`: one or two players, their names, "Valider" to start.
-// Its two animations keep their frames in an OptionsAnimation that outlives the window, so
-// they go on where they stopped when the window opens again.
+// The new-game options window `demar`: one player, two players or a game against the computer
+// at one of five levels, the names, "Valider" to start. Its two animations keep their frames
+// in an OptionsAnimation that outlives the window, so they go on where they stopped when the
+// window opens again.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,9 +15,11 @@ class QRadioButton;
 
 namespace tessimo {
 
+// What outlives the window: the animations' frames and the last level chosen.
 struct OptionsAnimation {
     int pictureFrame = 0;   // 1..25 in `ima`, 0 before the first tick of the program
     int letterFrame = 0;    // 1..26 in `iml`
+    int levelIndex = 2;     // "Confirmé" until a player picks another level
 };
 
 class OptionsWindow : public QWidget {
@@ -24,9 +28,12 @@ public:
     OptionsWindow(OptionsAnimation& animation, double timeScale, QWidget* parent = nullptr);
 
     int playerCount() const { return m_playerCount; }
+    bool againstComputer() const { return m_againstComputer; }
 
     QRadioButton* onePlayerOption() const { return m_one; }
     QRadioButton* twoPlayersOption() const { return m_two; }
+    QRadioButton* computerOption() const { return m_computer; }
+    QComboBox* levelList() const { return m_levels; }
     QLineEdit* firstNameBox() const { return m_name1; }
     QLineEdit* secondNameBox() const { return m_name2; }
     QPushButton* validateButton() const { return m_ok; }
@@ -36,8 +43,10 @@ public:
     QLabel* letterBox() const { return m_letter; }
 
 Q_SIGNALS:
-    // "Valider": the names as the players will be called.
-    void startRequested(int playerCount, const std::string& name1, const std::string& name2);
+    // "Valider": the names as the players will be called; computerLevel is the index of the
+    // level list (0 "Débutant" .. 4 "Maître") in a game against the computer, else -1.
+    void startRequested(int playerCount, const std::string& name1, const std::string& name2,
+                        int computerLevel);
     void helpRequested();
     void cancelled();
 
@@ -54,7 +63,10 @@ private:
     QLabel* addLabel(const QString& text, const QRect& geometry);
     QLineEdit* addNameBox(const QString& name, const QString& text, const QString& toolTip, int top);
     QPushButton* addButton(const QString& name, const QString& text, const QString& toolTip, int left);
-    void choose(int playerCount);
+    QRadioButton* addOption(const QString& name, const QString& text, const QString& toolTip,
+                            const QRect& geometry);
+    void buildLevelList();
+    void choose(int playerCount, bool computer = false);
     void validate();
     void nextPicture();
     void nextLetter();
@@ -62,8 +74,13 @@ private:
 
     OptionsAnimation& m_animation;
     int m_playerCount = 0;
+    bool m_againstComputer = false;
+    QString m_secondName;   // what the second box held before the computer took it
     QRadioButton* m_one = nullptr;
     QRadioButton* m_two = nullptr;
+    QRadioButton* m_computer = nullptr;
+    QLabel* m_levelLabel = nullptr;
+    QComboBox* m_levels = nullptr;
     QLineEdit* m_name1 = nullptr;
     QLineEdit* m_name2 = nullptr;
     QPushButton* m_ok = nullptr;

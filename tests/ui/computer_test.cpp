@@ -362,12 +362,14 @@ void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()
         const int passes = m_modal->count(QStringLiteral("mesPasse"));
         const int onBoard = tilesOnBoard();
         // The person's keys wait too: a typed letter lays none of the computer's tiles.
-        for (char letter : game().rack(Computer).slots) {
+        const auto computerRack = game().rack(Computer).slots;
+        for (char letter : computerRack) {
             if (letter >= 'A' && letter <= 'Z')
                 QTest::keyClick(m_main.get(), letter);
         }
         QTest::keyClick(m_main.get(), Qt::Key_M, Qt::ControlModifier);   // nor mixes its rack
         QCOMPARE(game().state().nextSlot, 1);
+        QCOMPARE(game().rack(Computer).slots, computerRack);
         QVERIFY2(!best.empty(), "the computer has a move");
         runComputer();
         QCOMPARE(score(Computer), computerBefore + best.front().points);

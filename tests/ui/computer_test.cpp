@@ -249,7 +249,8 @@ void ComputerTest::runComputer()
         // The person's windows wait: the person's rack is disabled.
         QVERIFY(!m_session->frameOf(rack(Person))->isEnabled());
         computer()->timer()->fire();
-        QThread::yieldCurrentThread();   // the word graph may still be being built
+        if (!m_session->wordGraphs().ready())
+            QThread::msleep(1);   // the word graph is being built on its own thread
     }
     QVERIFY(!computer()->acting());
     QCOMPARE(m_faceUpSeen, 0);
@@ -395,7 +396,8 @@ void ComputerTest::closingTheGameInTheComputersTurnStopsIt()
     // Fired until a tile is in flight (or the computer passes), then the game is closed.
     for (int step = 0; step < StepLimit && computer()->acting() && !computer()->flyingTile(); ++step) {
         computer()->timer()->fire();
-        QThread::yieldCurrentThread();
+        if (!m_session->wordGraphs().ready())
+            QThread::msleep(1);
     }
     m_session->closeGame();
     QVERIFY(!game().running());

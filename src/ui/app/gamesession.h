@@ -48,6 +48,7 @@ public:
     const Game& game() const { return m_game; }
     QMdiArea* area() const { return m_area; }
     ComputerTurn* computerTurn() const { return m_computer; }
+    WordGraphSource& wordGraphs() { return m_graphs; }
     bool hintAvailable() const;
 
     // The open windows (null when closed).

@@ -85,7 +85,7 @@ private:
     Game& game() { return m_session->game(); }
     RackWindow* rack(int player) { return m_session->rackWindow(player); }
     ComputerTurn* computer() { return m_session->computerTurn(); }
-    int score(int player) { return std::stoi(game().rack(player).scoreText); }
+    int score(int player) { return game().rack(player).score.value_or(0); }
     int tilesOnBoard()
     {
         const auto& board = game().state().board;
@@ -468,7 +468,7 @@ void ComputerTest::theComputerSaysWhenItPasses()
     runComputer();
     QCOMPARE(said, QStringLiteral("Tessimo passe son tour."));
     QCOMPARE(game().activePlayer(), std::optional<int>(Person));
-    QCOMPARE(game().rack(Computer).scoreText, std::string("000"));
+    QCOMPARE(game().rack(Computer).scoreText(), std::string("000"));
     QCOMPARE(m_flightsSeen, 0);
     QTRY_VERIFY(pass.isNull());
 }

@@ -50,7 +50,7 @@ const HelpDocument Documents[] = {
       "deux jokers", "VALIDER", "ANNULER", "Absent du dictionnaire", "Ajouter", "50 points",
       "(3 × 2 + 4 + 1 + 1) × 2 = 24 points", "Passez votre tour.", "Terminer la partie.",
       "~/.local/share/tessimo", "Jouer au clavier", "Retour arrière", "Échap", "Tab", "Espace",
-      "Ctrl+P", "Ctrl+M", "Mélanger"}},
+      "Ctrl+P", "Ctrl+Maj+M", "Mélanger"}},
     {"0info.rtf", "Informations diverses",
      {"A (9), E (15), I (8), L (5), N (6), O (6), R (6), S (6), T (6), U (6)", "D (3), G (2), M (3)",
       "B (2), C (2), P (2)", "F (2), H (2), V (2)", "J (1), Q (1)", "K (1), W (1), X (1), Y (1), Z (1)",

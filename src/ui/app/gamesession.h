@@ -19,8 +19,11 @@ class GameSubWindow;
 class KeyboardPlay;
 class LettersPanel;
 class MisplacedWindow;
+class PassDialog;
 class SoundService;
 class RackWindow;
+class RefusalNote;
+class ScoreSheetWindow;
 
 class GameSession : public QObject, public GameView {
     Q_OBJECT
@@ -31,7 +34,12 @@ public:
     ~GameSession() override;
 
     void showOptions();   // "Nouvelle partie": the options window `demar`
-    void closeGame();     // "Fermer cette partie"
+    // "Fermer cette partie": once a move has been committed, the players are asked first.
+    void closeGame();
+    void showScoreSheet();   // "Feuille de match"
+    // The keyboard back to the game: the bag while it shows, else the enabled rack; with no
+    // game, the main window. A modal window that closes may leave no window active.
+    void focusPlay();
     Game& game() { return m_game; }
 
     // The open windows (null when closed).
@@ -42,12 +50,14 @@ public:
     RackWindow* rackWindow(int player) const;
     MisplacedWindow* misplacedWindow() const;
     KeyboardPlay* keyboard() const { return m_keyboard; }
+    PassDialog* passDialog() const;
+    RefusalNote* refusalNote() const;
+    ScoreSheetWindow* scoreSheet() const;
     GameSubWindow* frameOf(QWidget* window) const;
 
 Q_SIGNALS:
     void runningChanged(bool running);
     void quitRequested();
-    void passDialogRequested();
     void helpRequested(bool modal);
 
 private:
@@ -66,11 +76,16 @@ private:
                        const std::string& centreTooltip) override;
     void beep() override;
     void quitProgram() override;
+    void moveRefused(MoveRefusal why) override;
+    void turnPassed(int player) override;
+    void resultComing() override;
 
     void startGame(int playerCount, const std::string& name1, const std::string& name2);
     void closeOptions();
     GameSubWindow* addWindow(QWidget* content, bool framed, bool movable = false);
     void openRack(int player);
+    void openPassDialog();
+    void closePassDialog();
     void refresh();
     void closeAll();
 
@@ -86,6 +101,10 @@ private:
     QPointer<GameSubWindow> m_bag;
     QPointer<MisplacedWindow> m_misplaced;
     KeyboardPlay* m_keyboard;
+    QPointer<PassDialog> m_pass;
+    QPointer<RefusalNote> m_refusal;
+    QPointer<ScoreSheetWindow> m_sheet;
+    PlayerDialogs& m_dialogs;
 };
 
 }  // namespace tessimo

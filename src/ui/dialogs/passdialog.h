@@ -1,5 +1,6 @@
 // passtour: the pass dialog of the active player, modeless. Pass the turn (two players only),
-// stop the game without a result, or cancel. It closes itself as the game answers.
+// stop the game without a result, or cancel. It closes itself as the game answers; the session
+// keeps one at a time and closes it when the turn changes hands or the game ends.
 #pragma once
 
 #include "ui/common/turndialog.h"

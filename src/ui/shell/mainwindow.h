@@ -38,6 +38,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void newGameRequested();
     void closeGameRequested();
+    void scoreSheetRequested();
     void helpRequested();
 
 protected:

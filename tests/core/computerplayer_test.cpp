@@ -160,7 +160,7 @@ TEST(ComputerPlayer, TwoHundredGamesPlayOnlyWhatValiderAcceptsAtEveryLevel)
         validated += referee.validated;
     }
     // Most games reach their result, and the moves went through the cases that matter.
-    EXPECT_GE(finished, 150);
+    EXPECT_GE(finished, 130);   // 140 of 200 once the list lost its consonant-only abbreviations (BD, KG...)
     EXPECT_GE(validated, 200 * 15);
     EXPECT_GE(sevenTileMoves, 5);
     EXPECT_GE(jokerMoves, 100);

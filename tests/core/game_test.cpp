@@ -230,6 +230,71 @@ TEST_F(GameTest, AMoveOffTheCentreGoesBackWithoutASearch)
     EXPECT_EQ(rackOf(0), "CHATEAU");
 }
 
+// VALIDER that sends a move back says why, beside the unchanged transcript lines.
+TEST_F(GameTest, ARefusedMoveSaysWhy)
+{
+    folder.add({"CHAT"});
+    startDealt(game, 1, "CHATEAU");
+    game.validate(0);                                  // nothing laid, full rack
+    lay(0, {{0, 106}, {1, 107}});
+    game.validate(0);                                  // first move off the centre
+    lay(0, {{0, 112}});
+    game.validate(0);                                  // first move of one tile
+    lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
+    game.validate(0);                                  // CHAT, committed
+    EXPECT_EQ(game.state().turnNumber, 2);
+    for (int button = 7; button < 11; ++button)
+        game.clickBagButton(button);
+    lay(0, {{0, 20}, {1, 21}});
+    game.validate(0);                                  // far from CHAT
+    EXPECT_EQ(players.refusals,
+              (std::vector<MoveRefusal>{MoveRefusal::NothingLaid, MoveRefusal::FirstMoveRule,
+                                        MoveRefusal::FirstMoveRule, MoveRefusal::NoContact}));
+}
+
+TEST_F(GameTest, TheScoreSheetListsMovesAndPassesAndTheBoardKnowsTheLastMove)
+{
+    folder.add({"CHAT"});
+    players.jokerLetters = {'C'};
+    startDealt(game, 2, "*HATEAUMOTSXYZ");
+    lay(0, {{0, 109}, {1, 110}});
+    EXPECT_EQ(game.laidSquares(), (std::vector<int>{109, 110}));
+    EXPECT_TRUE(game.isJoker(109));
+    lay(0, {{2, 111}, {3, 112}});
+    game.validate(0);
+    EXPECT_TRUE(game.laidSquares().empty());
+    EXPECT_EQ(game.lastMoveSquares(), (std::vector<int>{109, 110, 111, 112}));
+    EXPECT_TRUE(game.isJoker(109)) << "a committed joker stays marked";
+    EXPECT_FALSE(game.isJoker(110));
+    EXPECT_TRUE(game.hasCommittedMove());
+    for (int button = 14; button < 18; ++button)
+        game.clickBagButton(button);
+    ASSERT_EQ(game.activePlayer(), 1);
+    EXPECT_TRUE(game.passTurn());
+    EXPECT_EQ(players.passes, std::vector<int>{1});
+
+    const auto& sheet = game.scoreSheet();
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(sheet[0].player, 0);
+    EXPECT_FALSE(sheet[0].passed);
+    ASSERT_EQ(sheet[0].words.size(), 1u);
+    EXPECT_EQ(sheet[0].words[0].word, "CHAT");
+    EXPECT_EQ(sheet[0].words[0].where, "H5");
+    EXPECT_EQ(sheet[0].points, 24) << "the joker scores as the letter it stands for";
+    EXPECT_EQ(sheet[0].total, 24);
+    EXPECT_EQ(sheet[1].player, 1);
+    EXPECT_TRUE(sheet[1].passed);
+    EXPECT_EQ(sheet[1].total, 0);
+
+    game.closeGame();
+    EXPECT_EQ(game.scoreSheet().size(), 2u) << "the sheet outlives the game it records";
+    EXPECT_FALSE(game.hasCommittedMove());
+    startDealt(game, 1, "CHATEAU");
+    EXPECT_TRUE(game.scoreSheet().empty());
+    EXPECT_TRUE(game.lastMoveSquares().empty());
+    EXPECT_FALSE(game.isJoker(109));
+}
+
 TEST_F(GameTest, AnAddedWordIsWrittenBeforeItCounts)
 {
     startDealt(game, 1, "CHATEAU");

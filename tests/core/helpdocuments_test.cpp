@@ -50,7 +50,7 @@ const HelpDocument Documents[] = {
       "deux jokers", "VALIDER", "ANNULER", "Absent du dictionnaire", "Ajouter", "50 points",
       "(3 × 2 + 4 + 1 + 1) × 2 = 24 points", "Passez votre tour.", "Terminer la partie.",
       "~/.local/share/tessimo", "Jouer au clavier", "Retour arrière", "Échap", "Tab", "Espace",
-      "Ctrl+P", "Ctrl+M", "Mélanger", "Contre l'ordinateur.", "Maître", "Tessimo passe son tour.",
+      "Ctrl+P", "Ctrl+Maj+M", "Mélanger", "Contre l'ordinateur.", "Maître", "Tessimo passe son tour.",
       "A à O, de haut en bas", "1 à 15, de gauche à droite", "H8", "Ctrl+H", "Placer",
       "Aucun coup possible."}},
     {"0info.rtf", "Informations diverses",

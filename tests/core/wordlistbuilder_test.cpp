@@ -42,6 +42,32 @@ TEST(WordListBuilder, FoldsKeepsPlayableWordsAndDropsDuplicates)
     EXPECT_EQ(lists, expected);
 }
 
+TEST(WordListBuilder, LeavesOutAbbreviationsSymbolsAndUnitsButKeepsInterjections)
+{
+    std::istringstream list(
+        "kg\nkm\nmm\nml\n"        // units
+        "hg\nph\n"                  // a chemical symbol, a measure
+        "bd\ncpt\nqqn\n"           // abbreviations without a vowel
+        "déc\nér\nqu\nqú\nPo\n"  // abbreviations and a symbol with a vowel: named in the rule
+        "hm\nst\npst\npfft\nbrr\nbrrr\ntss\nchut\n"   // interjections
+        "der\nmin\nay\nka\nhyène\nrythme\n");         // words that look alike
+    WordLists dropped;
+    const WordLists kept = foldWordList(list, &dropped);
+    const WordLists expectedKept = {
+        {2, {"AY", "HM", "KA", "ST"}},
+        {3, {"BRR", "DER", "MIN", "PST", "TSS"}},
+        {4, {"BRRR", "CHUT", "PFFT"}},
+        {5, {"HYENE"}},
+        {6, {"RYTHME"}},
+    };
+    const WordLists expectedDropped = {
+        {2, {"BD", "ER", "HG", "KG", "KM", "ML", "MM", "PH", "PO", "QU"}},
+        {3, {"CPT", "DEC", "QQN"}},
+    };
+    EXPECT_EQ(kept, expectedKept);
+    EXPECT_EQ(dropped, expectedDropped);
+}
+
 TEST(WordListBuilder, MakesMissingFilesAndNeverRewritesOne)
 {
     const testfiles::WordFolder words;

@@ -255,3 +255,13 @@ answer_joker()
         sleep 0.5
     done
 }
+
+# Ctrl+F once a move has been committed: the game asks first, and "Fermer" closes it.
+e2e_close_scored_game()
+{
+    e2e_keys "$MAIN" ctrl+f
+    e2e_wait_window '^FERMER LA PARTIE$' 5
+    e2e_geometry "$WIN"
+    e2e_click "$((WX + WW / 2 - 64))" "$((WY + WH - 31))"   # "Fermer", left of "Continuer"
+    e2e_wait_gone '^FERMER LA PARTIE$' 5
+}

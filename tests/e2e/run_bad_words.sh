@@ -3,7 +3,9 @@
 # garbage, dico5.dbf with a 100,000-character line, dico6.dbf read-only. Both the scenario
 # player and the real program (on a real X server, driven by X input events) play a first move
 # into each file, adding the word. Both must go on, and every file must keep what it held, with
-# only whole added words after it; the read-only file must not change at all.
+# only whole added words after it; the read-only file must not change at all. After the first
+# addition the keyboard reaches the game without a click (F1), and Ctrl+F asks before a game
+# with a committed move is closed.
 # Usage: run_bad_words.sh BIN_DIR SCENARIO_DIR ARTIFACT_DIR
 set -uo pipefail
 BIN_DIR="$(realpath "$1")"
@@ -177,11 +179,45 @@ play_first_move()
     else
         e2e_until 5 "committed-$n" shows_colour "$(layout_bag_region)" FFFFC0 \
             || e2e_fail "the move was not committed (no bag for the refill)"
+        [ "$n" = 2 ] && keyboard_after_addition
     fi
     e2e_alive || e2e_fail "the program ended"
-    e2e_keys "$MAIN" ctrl+f
+    if [ "$outcome" = added ]; then
+        e2e_close_scored_game   # a committed move: the players are asked first
+    else
+        e2e_keys "$MAIN" ctrl+f
+    fi
     e2e_until 5 "closed-$n" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
         || e2e_fail "game windows are still shown after Ctrl+F"
+}
+
+# After "Ajouter" and its warning closed by Enter, the keyboard is the game's without a click:
+# F1, typed to whatever has the focus, opens the help. Then Ctrl+F asks before dropping the
+# scores, and Enter ("Continuer") keeps the game.
+keyboard_after_addition()
+{
+    local help
+    e2e_step "F1 right after an addition opens the help"
+    sleep 0.3
+    xdotool key F1
+    e2e_wait_window '^ {7}AIDE & INFOS$' 5
+    help=$WIN
+    sleep 0.3
+    e2e_shot "help-after-addition"
+    e2e_geometry "$help"
+    e2e_click "$((WX + 40))" "$((WY + 230))"   # "fermer l'aide", the fourth button
+    e2e_wait_gone 'AIDE & INFOS' 5
+
+    e2e_step "Ctrl+F with a committed move asks first; Enter keeps the game"
+    xdotool key ctrl+f
+    e2e_wait_window '^FERMER LA PARTIE$' 5
+    sleep 0.3
+    e2e_shot "close-question"
+    xdotool key Return
+    e2e_wait_gone '^FERMER LA PARTIE$' 5
+    sleep 0.3
+    e2e_until 5 "game-kept" shows_colour "$(layout_bag_region)" FFFFC0 \
+        || e2e_fail "the game is gone after Continuer"
 }
 
 play_first_move 2 added     # dico2.dbf missing

@@ -148,7 +148,7 @@ play_hint third
 e2e_wait_window "$ANNOUNCEMENT" 10
 e2e_wait_gone 'Au suivant' 5
 sleep 0.5
-e2e_keys "$MAIN" ctrl+f
+e2e_close_scored_game
 e2e_until 5 "closed-mid-turn" changed_less "$IDLE_SHOT" "$(layout_game_region)" 50 \
     || e2e_fail "game windows are still shown after Ctrl+F"
 sleep 2

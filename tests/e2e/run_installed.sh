@@ -153,11 +153,11 @@ add_a_word()
             e2e_keys "$WIN" Return   # "Continuer"
             e2e_until 5 "committed" shows_colour "$(layout_bag_region)" FFFFC0 \
                 || e2e_fail "the added word's move was not committed"
-            e2e_keys "$MAIN" ctrl+f
+            e2e_close_scored_game
             return 0
         fi
         echo "   the five tiles made a known word: another game"
-        e2e_keys "$MAIN" ctrl+f
+        e2e_close_scored_game
         sleep 1
     done
     e2e_fail "three deals in a row made known words"

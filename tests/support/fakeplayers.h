@@ -66,6 +66,11 @@ public:
         log.push_back("commit " + std::to_string(player) + " [" + scoreText + "] [" + tooltip + "]");
     }
     void beep() override { log.push_back("beep"); }
+    // Kept apart from the log, as the scenario transcript leaves them out.
+    void moveRefused(MoveRefusal why) override { refusals.push_back(why); }
+    void turnPassed(int player) override { passes.push_back(player); }
+    std::vector<MoveRefusal> refusals;
+    std::vector<int> passes;
     void quitProgram() override { log.push_back("quit"); }
 
     void showSearching() override { log.push_back("searching"); }

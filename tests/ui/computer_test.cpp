@@ -121,11 +121,6 @@ void ComputerTest::init()
     m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), m_sound, TimeScale);
     m_session = std::make_unique<GameSession>(area, *m_words, *m_dialogs, m_sound, nullptr, TimeScale);
     m_dialogs->setBeforeResult([this] { m_session->revealComputerTiles(); });
-    connect(m_session.get(), &GameSession::passDialogRequested, this, [this] {
-        auto* dialog = new PassDialog(m_session->game(), m_main.get());
-        connect(dialog, &PassDialog::hintRequested, m_session.get(), &GameSession::showHint);
-        dialog->show();
-    });
     m_modal = std::make_unique<ModalPlayer>();
     // The windows that close themselves are closed at once.
     m_modal->always(QStringLiteral("mesJoueur"), [this](QWidget* window) {
@@ -368,7 +363,7 @@ void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()
             if (letter >= 'A' && letter <= 'Z')
                 QTest::keyClick(m_main.get(), letter);
         }
-        QTest::keyClick(m_main.get(), Qt::Key_M, Qt::ControlModifier);   // nor mixes its rack
+        QTest::keyClick(m_main.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);   // nor mixes its rack
         QCOMPARE(game().state().nextSlot, 1);
         QCOMPARE(game().rack(Computer).slots, computerRack);
         QVERIFY2(!best.empty(), "the computer has a move");
@@ -399,6 +394,20 @@ void ComputerTest::closingTheGameInTheComputersTurnStopsIt()
         if (!m_session->wordGraphs().ready())
             QThread::msleep(1);
     }
+    // The question holds the computer still; "Continuer" lets it go on, "Fermer" closes.
+    bool tickingDuringQuestion = true;
+    m_modal->once(QStringLiteral("frmFerme"), [this, &tickingDuringQuestion](QWidget* window) {
+        tickingDuringQuestion = computer()->timer()->isActive();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    m_session->closeGame();
+    QVERIFY(!tickingDuringQuestion);
+    QVERIFY(game().running());
+    QVERIFY(computer()->acting());
+    QVERIFY(computer()->timer()->isActive());
+    m_modal->once(QStringLiteral("frmFerme"), [](QWidget* window) {
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cmdFerme")), Qt::LeftButton);
+    });
     m_session->closeGame();
     QVERIFY(!game().running());
     QVERIFY(!computer()->acting());

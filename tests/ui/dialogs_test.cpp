@@ -122,7 +122,6 @@ private Q_SLOTS:
     void passDialogChoices();
     void passDialogAlone();
     void passRefusedWhileTheBagIsOpen();
-    void passDialogGoesWithTheGame();
 
 private:
     SoundService m_sound;
@@ -593,17 +592,6 @@ void DialogsTest::passRefusedWhileTheBagIsOpen()
     QVERIFY(!dialog.isNull() && dialog->isVisible());
     QCOMPARE(fixture.game.activePlayer(), std::optional<int>(0));
     dialog->close();
-    QTRY_VERIFY(dialog.isNull());
-}
-
-// Closing the game by the menu leaves no pass dialog behind.
-void DialogsTest::passDialogGoesWithTheGame()
-{
-    PassFixture fixture(2);
-    QPointer<PassDialog> dialog = new PassDialog(fixture.game, nullptr);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    fixture.game.closeGame();
     QTRY_VERIFY(dialog.isNull());
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -32,6 +33,7 @@
 #include "ui/common/soundservice.h"
 #include "ui/shell/optionswindow.h"
 #include "ui/dialogs/passdialog.h"
+#include "ui/dialogs/scoresheetwindow.h"
 #include "ui/rack/rackslot.h"
 #include "ui/rack/rackwindow.h"
 #include "ui/dialogs/windowdialogs.h"
@@ -128,9 +130,6 @@ void FullGameTest::init()
     // that closed before the test saw it would go unrecorded on a busy machine.
     m_dialogs = std::make_unique<WindowDialogs>(m_main.get(), m_sound, testing::FrozenTime);
     m_session = std::make_unique<GameSession>(area, *m_words, *m_dialogs, m_sound, nullptr, TimeScale);
-    // As the program does: the pass button opens the pass dialog.
-    connect(m_session.get(), &GameSession::passDialogRequested, this,
-            [this] { (new PassDialog(m_session->game(), m_main.get()))->show(); });
     m_modal = std::make_unique<ModalPlayer>();
     m_modal->always(QStringLiteral("mesJoueur"), [this](QWidget* window) {
         m_announcements << window->findChild<QLabel*>(QStringLiteral("lbl0"))->text();
@@ -374,12 +373,16 @@ void FullGameTest::playTeethUntilTheEnd()
         {8, 8}, {8, 0}, {10, 8}, {10, 0}, {4, 0}, {6, 0}, {2, 8}, {2, 0}, {12, 8}, {12, 0},
         {0, 8}, {0, 0}, {14, 8}, {14, 0}};
     QString shownScores[2], shownMessage;
+    int sheetRows = -1;
     for (const auto& [column, firstRow] : teeth) {
         const int player = game().activePlayer().value_or(-1);
         QVERIFY(player >= 0);
         const bool lastTiles = game().state().bagLeft == 0;
         if (lastTiles) {
             m_modal->once(QStringLiteral("frmFin"), [&](QWidget* window) {
+                // The score sheet shows beside the result, every turn on it.
+                sheetRows = m_session->scoreSheet() && m_session->scoreSheet()->isVisible()
+                                ? m_session->scoreSheet()->table()->rowCount() : -1;
                 shownScores[0] = window->findChild<QLineEdit*>(QStringLiteral("txt1"))->text();
                 shownScores[1] = window->findChild<QLineEdit*>(QStringLiteral("txt2"))->text();
                 shownMessage = window->findChild<QTextEdit*>(QStringLiteral("txtx"))->toPlainText();
@@ -398,6 +401,8 @@ void FullGameTest::playTeethUntilTheEnd()
             QCOMPARE(shownScores[1 - player], QString::fromStdString(before[1 - player]));
             QVERIFY(game().rack(player).scoreText() != before[player]);
             QVERIFY2(shownMessage.startsWith(QStringLiteral("Bravo ")), qPrintable(shownMessage));
+            QCOMPARE(sheetRows, int(game().scoreSheet().size()));
+            QVERIFY(sheetRows > 10);
             return;
         }
         QVERIFY(game().rack(player).scoreText() != before[player]);

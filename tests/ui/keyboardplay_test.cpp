@@ -1,5 +1,5 @@
 // Playing without the mouse, and the rack's own order: the bag's keys, the board's cursor,
-// typed tiles through the game's drop, Backspace, Entrée, Échap, Tab, Ctrl+M and Ctrl+P, and
+// typed tiles through the game's drop, Backspace, Entrée, Échap, Tab, Ctrl+Shift+M and Ctrl+P, and
 // a tile dragged onto another slot of its own rack.
 #include <QDrag>
 #include <QDropEvent>
@@ -18,6 +18,7 @@
 #include "support/gamedeal.h"
 #include "support/wordfolder.h"
 #include "ui/app/gamesession.h"
+#include "ui/dialogs/passdialog.h"
 #include "ui/common/soundservice.h"
 #include "ui/app/keyboardplay.h"
 #include "ui/board/bagwindow.h"
@@ -333,7 +334,7 @@ void KeyboardPlayTest::ctrlMMixesTheRackAndCtrlPAsksWhatToDo()
         key(Qt::Key_Return);
     QCOMPARE(game().activePlayer(), std::optional<int>(0));
     type(QStringLiteral("CH"));
-    key(Qt::Key_M, Qt::ControlModifier);
+    key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     std::string mixed = rackOf(0);
     QCOMPARE(mixed.substr(0, 2), std::string(".."));   // the laid tiles' slots keep their place
     QVERIFY(mixed != "..ATEAU");
@@ -342,9 +343,8 @@ void KeyboardPlayTest::ctrlMMixesTheRackAndCtrlPAsksWhatToDo()
     m_session->rackWindow(0)->shuffleAction()->trigger();
     QCOMPARE(rackOf(1), std::string("BONJOUR"));   // only the rack that plays
 
-    QSignalSpy asked(m_session.get(), &GameSession::passDialogRequested);
     key(Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(asked.count(), 1);
+    QVERIFY(m_session->passDialog() && m_session->passDialog()->isVisible());
 }
 
 void KeyboardPlayTest::aTileDroppedOnAnotherOwnSlotSwapsWithIt()

@@ -157,6 +157,9 @@ void MainWindowTest::closeGameEntryAsksTheGameToClose()
     window.setGameRunning(true);
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(closeSpy.count(), 1);
+    // The entries follow the game, which may be kept (the players are asked once it has scores).
+    QVERIFY(!entry(window, "nouv")->isEnabled());
+    window.setGameRunning(false);
     QVERIFY(entry(window, "nouv")->isEnabled());
     QVERIFY(!entry(window, "ferm")->isEnabled());
 

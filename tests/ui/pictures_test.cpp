@@ -63,6 +63,22 @@ int opaquePixels(const QImage& image)
     return count;
 }
 
+// The rows and columns, within `region`, of the pixels close to `ink`.
+QRect inkBounds(const QImage& image, const QRect& region, QColor ink)
+{
+    QRect bounds;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            const int distance = std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green())
+                                 + std::abs(c.blue() - ink.blue());
+            if (c.alpha() > 200 && distance < 60)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 void addNameRows(const QStringList& names)
 {
     QTest::addColumn<QString>("name");
@@ -93,6 +109,34 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QCOMPARE(opaquePixels(render(name, 47)), 47 * 47);
+    }
+
+    // On a board square at 100 % (700 twips, 47 pixels) the points of a tile and the second line
+    // of a premium square are at least 10 pixels high, and inside their picture.
+    void smallPrintIsTenPixelsHighOnTheBoard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QRect>("region");   // where the small print lies, in pixels
+        const QColor tileInk(0x3a, 0x24, 0x10);
+        const QRect tilePoints(24, 30, 23, 17);
+        const QRect secondLine(0, 26, 47, 21);
+        QTest::newRow("tile-A, 1 point") << "tile-A" << tileInk << tilePoints;
+        QTest::newRow("tile-K, 10 points") << "tile-K" << tileInk << tilePoints;
+        QTest::newRow("tile-Z, 10 points") << "tile-Z" << tileInk << tilePoints;
+        QTest::newRow("square-lcd") << "square-lcd" << QColor(0x0d, 0x3a, 0x66) << secondLine;
+        QTest::newRow("square-lct") << "square-lct" << QColor(Qt::white) << secondLine;
+        QTest::newRow("square-mcd") << "square-mcd" << QColor(0x7a, 0x10, 0x28) << secondLine;
+        QTest::newRow("square-mct") << "square-mct" << QColor(Qt::white) << secondLine;
+    }
+    void smallPrintIsTenPixelsHighOnTheBoard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, ink);
+        QFETCH(QRect, region);
+        const QRect print = inkBounds(render(name, 47), region, ink);
+        QVERIFY2(print.height() >= 10, qPrintable(QStringLiteral("%1 px high").arg(print.height())));
+        QVERIFY(print.top() > region.top() && print.bottom() < 45 && print.right() < 45);
     }
 
     // Each letter, and each frame of an animation, must look different from its neighbour.

@@ -23,6 +23,7 @@
 #include "ui/board/gamesubwindow.h"
 #include "ui/board/letterspanel.h"
 #include "ui/board/misplacedwindow.h"
+#include "ui/dialogs/passdialog.h"
 #include "ui/common/look.h"
 #include "ui/common/soundservice.h"
 #include "ui/shell/optionswindow.h"
@@ -466,9 +467,8 @@ void PlaySurfaceTest::theBagComesFirst()
     QCOMPARE(m_dialogs.searching, 0);
     QCOMPARE(m_area->activeSubWindow(), bagFrame);
 
-    QSignalSpy pass(m_session.get(), &GameSession::passDialogRequested);
     QTest::mouseClick(rack(0)->passButton(), Qt::LeftButton);
-    QCOMPARE(pass.count(), 0);
+    QVERIFY(!m_session->passDialog());
 
     m_area->setActiveSubWindow(m_session->frameOf(m_session->boardWindow()));
     QTest::mouseClick(m_session->boardWindow(), Qt::LeftButton, {}, QPoint(100, 100));
@@ -480,7 +480,7 @@ void PlaySurfaceTest::theBagComesFirst()
 
     draw(5);   // the bag hides; now the pass button reaches the game
     QTest::mouseClick(rack(0)->passButton(), Qt::LeftButton);
-    QCOMPARE(pass.count(), 1);
+    QVERIFY(m_session->passDialog() && m_session->passDialog()->isVisible());
 }
 
 void PlaySurfaceTest::twoPlayersDealInTurnWithNamesAsPlainText()
@@ -677,8 +677,15 @@ void PlaySurfaceTest::aJokerShowsTheLetterChosenForIt()
     dropOn(0, 0, CentreSquare + 1);   // the joker, which the scripted player calls E
     dropOn(0, 2, CentreSquare + 2);   // a real E, on a square of the same size
     QCOMPARE(m_session->game().squareTag(CentreSquare + 1), 'E');
-    QCOMPARE(board->grab(board->squareRect(CentreSquare + 1)).toImage(),
-             board->grab(board->squareRect(CentreSquare + 2)).toImage());
+    // The joker looks like the real E but for its mark in the top left corner.
+    auto part = [board](int square, bool corner) {
+        const QRect area = board->squareRect(square);
+        const QRect quarter(area.topLeft(), area.size() / 2);
+        const QRect rest(area.left(), area.top() + area.height() / 2, area.width(), area.height() / 2);
+        return board->grab(corner ? quarter : rest).toImage();
+    };
+    QCOMPARE(part(CentreSquare + 1, false), part(CentreSquare + 2, false));
+    QVERIFY(part(CentreSquare + 1, true) != part(CentreSquare + 2, true));
     QTest::mouseClick(rack(0)->cancelButton(), Qt::LeftButton);
     QCOMPARE(rack(0)->slot(0)->tag(), '*');
 }

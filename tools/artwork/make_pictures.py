@@ -145,13 +145,14 @@ def tile_body(x=3, y=3, size=92, prefix=""):
 
 
 def tile_letter(letter, x=3, y=3, size=92, points=None):
-    """Letter a little left and high of centre, points in small digits at bottom right."""
+    """Letter left and high of centre, points at bottom right: digits at least 10 px high on
+    a board square (47 px), so 32 units of font for 100 units of picture."""
     s = size / 92.0
-    cx, base = x + 44 * s, y + 66 * s
-    out = (text(cx + 1.2 * s, base + 1.2 * s, letter, 57 * s, fill="#ffffff", fill_opacity=0.6)
-           + text(cx, base, letter, 57 * s, fill=INK))
+    cx, base = x + 40 * s, y + 58 * s
+    out = (text(cx + 1.2 * s, base + 1.2 * s, letter, 54 * s, fill="#ffffff", fill_opacity=0.6)
+           + text(cx, base, letter, 54 * s, fill=INK))
     if points is not None:
-        out += text(x + 87 * s, y + 87 * s, str(points), 23 * s, fill=INK, anchor="end")
+        out += text(x + 88 * s, y + 87 * s, str(points), 32 * s, fill=INK, anchor="end")
     return out
 
 
@@ -205,10 +206,10 @@ def empty_slot_picture():
 SQUARES = {
     # name: (light colour, dark colour, label, sub-label, label colour)
     "square-plain": ("#3fa458", "#2a7a3e", None, None, None),
-    "square-lcd": ("#bfe6fb", "#77bfe9", "LCD", "lettre ×2", "#0d3a66"),
-    "square-lct": ("#4f8fe0", "#1f4fa6", "LCT", "lettre ×3", "#ffffff"),
-    "square-mcd": ("#fccfd8", "#f08ea4", "MCD", "mot ×2", "#7a1028"),
-    "square-mct": ("#ec5a47", "#b3231b", "MCT", "mot ×3", "#ffffff"),
+    "square-lcd": ("#bfe6fb", "#77bfe9", "LCD", "×2", "#0d3a66"),
+    "square-lct": ("#4f8fe0", "#1f4fa6", "LCT", "×3", "#ffffff"),
+    "square-mcd": ("#fccfd8", "#f08ea4", "MCD", "×2", "#7a1028"),
+    "square-mct": ("#ec5a47", "#b3231b", "MCT", "×3", "#ffffff"),
 }
 
 
@@ -228,9 +229,10 @@ def square_picture(name):
         body += rect(12, 12, 76, 76, 6, fill="none", stroke="#ffffff", stroke_opacity=0.08, stroke_width=2)
         return svg(body)
     shadow = "#000000" if ink == "#ffffff" else "#ffffff"
-    body += text(51, 59, label, 37, fill=shadow, fill_opacity=0.35)
-    body += text(50, 58, label, 37, fill=ink)
-    body += text(50, 84, sub, 17, family=SANS, weight="normal", fill=ink)
+    # The second line at least 10 px high on a 47 px square: 32 units of bold digits.
+    body += text(51, 45, label, 34, fill=shadow, fill_opacity=0.35)
+    body += text(50, 44, label, 34, fill=ink)
+    body += text(50, 86, sub, 32, family=SANS, fill=ink)
     return svg(body)
 
 

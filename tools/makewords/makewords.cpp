@@ -1,5 +1,7 @@
 // tessimo-makewords LIST FOLDER: makes the missing word files dico2.dbf .. dico15.dbf of FOLDER
 // from the UTF-8 word list LIST. Existing files are kept as they are: players add words to them.
+// tessimo-makewords --dropped LIST: prints the entries of LIST left out as abbreviations,
+// symbols or units, one a line, shortest first, then their count for each length.
 #include <fstream>
 #include <iostream>
 
@@ -26,12 +28,32 @@ int report(const std::vector<WordFileReport>& reports)
     return status;
 }
 
+int listDropped(const std::filesystem::path& list)
+{
+    std::ifstream in(list);
+    if (!in) {
+        std::cerr << "tessimo-makewords : la liste de mots " << list.string() << " est introuvable.\n";
+        return 1;
+    }
+    WordLists dropped;
+    foldWordList(in, &dropped);
+    for (const auto& [length, words] : dropped)
+        for (const std::string& word : words)
+            std::cout << word << '\n';
+    for (const auto& [length, words] : dropped)
+        std::cerr << length << " lettres : " << words.size() << " mots écartés\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--dropped")
+        return listDropped(argv[2]);
     if (argc != 3) {
-        std::cerr << "usage : tessimo-makewords LISTE_DE_MOTS DOSSIER\n";
+        std::cerr << "usage : tessimo-makewords LISTE_DE_MOTS DOSSIER\n"
+                     "        tessimo-makewords --dropped LISTE_DE_MOTS\n";
         return 2;
     }
     const std::filesystem::path list = argv[1];

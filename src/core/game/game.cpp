@@ -56,6 +56,25 @@ bool Game::fixNextDeal(const std::array<char, BagSize>& tiles)
 
 void Game::setRandomSource(UnitRandom random) { m_random = std::move(random); }
 
+std::vector<int> Game::laidSquares() const
+{
+    std::vector<int> squares;
+    for (int s = 1; s < m_state.nextSlot && s < int(m_state.moveSlots.size()); ++s)
+        squares.push_back(m_state.moveSlots[s].cell);
+    return squares;
+}
+
+bool Game::isJoker(int square) const
+{
+    if (square < 0 || square >= SquareCount)
+        return false;
+    for (int s = 1; s < m_state.nextSlot && s < int(m_state.moveSlots.size()); ++s) {
+        if (m_state.moveSlots[s].cell == square)
+            return m_state.moveSlots[s].isJoker;
+    }
+    return m_committedJokers[square];
+}
+
 std::optional<int> Game::activePlayer() const
 {
     if (!m_running)
@@ -91,6 +110,9 @@ void Game::startGame(int playerCount, const std::string& name1, const std::strin
     m_state.playerCount = playerCount;
     m_state.resetBoardState();
     m_squareTags.fill('.');
+    m_lastMove.clear();
+    m_committedJokers.fill(false);
+    m_sheet.clear();
     m_centreTooltip = CentreTooltipAtStart;
     loadRack(0, name1, true);
     m_racks[1] = Rack{};
@@ -482,20 +504,31 @@ void Game::validate(int player)
     if (!actsFor(player) || bagFirst())
         return;
     Rack& rack = m_racks[player];
-    if (isFull(rack))
+    if (isFull(rack)) {
+        refuse(MoveRefusal::NothingLaid);
         return;
+    }
+    const bool nothingLaid = m_state.nextSlot <= 1;
     rack.isConnected = checkContact(m_state, rack.slots);
     if (!rack.isConnected) {
         takeBackTiles(player);
+        refuse(nothingLaid ? MoveRefusal::NothingLaid
+               : m_state.turnNumber == 1 ? MoveRefusal::FirstMoveRule : MoveRefusal::NoContact);
         return;
     }
     rack.wordOk = true;
     m_dialogs.showSearching();
     if (m_state.turnNumber == 1 && m_state.nextSlot == 2) {
         takeBackTiles(player);   // a first move of one tile
+        refuse(MoveRefusal::FirstMoveRule);
         return;
     }
     readAndCheck(player);
+}
+
+void Game::refuse(MoveRefusal why)
+{
+    m_view.moveRefused(why);
 }
 
 // Looks up every word of the move in order; the first refusal ends the move. A refused first
@@ -506,6 +539,9 @@ void Game::readAndCheck(int player)
     if (plan.checks.empty())
         return;   // no word to read: nothing is looked up or committed
     const bool firstMove = m_state.turnNumber == 1;
+    m_moveWords.clear();
+    for (const WordCheck& check : plan.checks)
+        m_moveWords.push_back(trimmed(check.word));
     for (const WordCheck& check : plan.checks) {
         if (!checkWord(player, check)) {
             if (!firstMove)
@@ -576,13 +612,18 @@ void Game::commitMove(int player, bool byLastLookup)
     const int laid = m_state.nextSlot - 1;
     if (laid == RackSize)
         m_state.moveScore += SevenTileBonus;
+    m_lastMove = laidSquares();
+    const int points = m_state.moveScore;
     rack.wordPoints = 0;
     rack.score = rack.score.value_or(0) + m_state.moveScore;
+    m_sheet.push_back(SheetLine{player, false, placeWords(m_moveWords, m_squareTags, m_lastMove),
+                                points, rack.score.value_or(0)});
     m_state.moveScore = 0;
     rack.wordFactor = 1;
     for (int s = 1; s <= laid; ++s) {
         MoveSlot& tile = m_state.moveSlots[s];
         m_state.board[tile.cell] = BoardCell{tile.letter, false};
+        m_committedJokers[tile.cell] = tile.isJoker;
         tile.isJoker = false;
     }
     m_state.currentWord.clear();
@@ -631,6 +672,7 @@ void Game::showResult()
     const std::string message = resultText(m_state.playerCount, m_racks[0].caption,
                                            m_racks[0].score.value_or(0), m_racks[1].caption,
                                            m_racks[1].score.value_or(0));
+    m_view.resultComing();
     const ResultAnswer answer = m_dialogs.showResult(message, score1, score2);
     closeWindows();
     if (answer == ResultAnswer::QuitProgram)
@@ -653,6 +695,8 @@ bool Game::passTurn()
     setActive(1 - *player);
     if (*player == 1)
         m_view.beep();
+    m_sheet.push_back(SheetLine{*player, true, {}, 0, m_racks[*player].score.value_or(0)});
+    m_view.turnPassed(*player);
     return true;
 }
 

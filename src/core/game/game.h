@@ -16,6 +16,7 @@
 #include "core/rules/movefinder.h"
 #include "core/rules/moveplan.h"
 #include "core/game/playerdialogs.h"
+#include "core/rules/scoresheet.h"
 #include "core/words/wordfiles.h"
 
 namespace tessimo {
@@ -105,6 +106,12 @@ public:
     const std::string& centreTooltip() const { return m_centreTooltip; }
     std::optional<int> activePlayer() const;
     bool passChoiceOffered() const { return m_state.playerCount != 1; }   // "Passez votre tour." shown
+    bool hasCommittedMove() const { return m_running && m_state.turnNumber > 1; }
+    std::vector<int> laidSquares() const;                        // the tiles laid this turn
+    const std::vector<int>& lastMoveSquares() const { return m_lastMove; }   // last committed move
+    bool isJoker(int square) const;                              // a joker lies there, laid or committed
+    // Every turn of the running game, or of the last one once it has ended.
+    const std::vector<SheetLine>& scoreSheet() const { return m_sheet; }
 
 private:
     bool actsFor(int player) const;
@@ -128,6 +135,7 @@ private:
     void clearMoveSlots();
     bool holdsLaidTileOf(int slot) const;
 
+    void refuse(MoveRefusal why);
     void readAndCheck(int player);
     bool checkWord(int player, const WordCheck& check);
     bool answerUnknownWord(const std::string& word);
@@ -146,6 +154,10 @@ private:
     std::array<char, SquareCount> m_squareTags{};
     std::string m_centreTooltip;
     bool m_running = false;
+    std::vector<int> m_lastMove;
+    std::array<bool, SquareCount> m_committedJokers{};
+    std::vector<std::string> m_moveWords;   // the words of the move being checked, in order
+    std::vector<SheetLine> m_sheet;
     std::optional<std::array<char, BagSize>> m_fixedDeal;
     UnitRandom m_random = clockSeededRandom();
 };

@@ -9,6 +9,13 @@ namespace tessimo {
 
 enum class WordAnswer { Added, Refused, AddFailed };
 
+// Why VALIDER sent a move back (or did nothing).
+enum class MoveRefusal {
+    NothingLaid,        // no tile laid this turn
+    NoContact,          // the move touches no committed tile
+    FirstMoveRule,      // a first move off the centre square or of one tile
+};
+
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -31,6 +38,10 @@ public:
     virtual void moveCommitted(int /*player*/, const std::string& /*scoreText*/,
                                const std::string& /*centreTooltip*/) {}
     virtual void beep() {}
+    // Feedback for the players only; the scenario player's transcript leaves these out.
+    virtual void moveRefused(MoveRefusal) {}
+    virtual void turnPassed(int /*player who passed*/) {}
+    virtual void resultComing() {}                        // just before the result window
     virtual void quitProgram() {}                         // "Quitter le jeu" of the result window
 };
 

@@ -22,6 +22,11 @@ std::string announcementText(std::string_view name, int turnNumber)
     return text;
 }
 
+std::string passText(std::string_view name)
+{
+    return std::string(name) + " passe son tour.";
+}
+
 namespace {
 
 std::string winnerNames(int playerCount, std::string_view name1, int score1, std::string_view name2,

@@ -18,6 +18,9 @@ std::string scoreText(std::optional<int> total);
 // turn on it adds "Prends ton temps, surtout!".
 std::string announcementText(std::string_view name, int turnNumber);
 
+// What the players are told when NAME passes: "NAME passe son tour.".
+std::string passText(std::string_view name);
+
 // The result message. It congratulates the player with the higher score, both players on a
 // tie ("Bravo NAME1 et NAME2 !"), and in a one-player game that player.
 std::string resultText(int playerCount, std::string_view name1, int score1, std::string_view name2,

@@ -2,7 +2,9 @@
 #include "core/words/wordlistbuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <string_view>
 
 #include "core/words/letterfolding.h"
 #include "core/words/wordfiles.h"
@@ -12,6 +14,46 @@ namespace tessimo {
 
 namespace {
 
+
+// Interjections spelled without a vowel: words, kept.
+constexpr std::array<std::string_view, 9> VowellessInterjections = {
+    "BRR", "BRRR", "HM", "PFF", "PFFT", "PSST", "PST", "ST", "TSS"};
+
+// Abbreviations and symbols with a vowel, as the French list holds them (before folding).
+constexpr std::array<std::string_view, 18> AbbreviationsWithAVowel = {
+    "AC",    // ac, abbreviation (a.c.)
+    "AM",    // am, ante meridiem
+    "EC",    // éc, écu
+    "EL",    // él, élève
+    "ER",    // er, as in 1er
+    "PA",    // Pa, the pascal
+    "PO",    // Po, polonium
+    "QU",    // qu, qú: qu' without its apostrophe
+    "DEC",   // déc, décembre
+    "DEF",   // déf, définition
+    "DEG",   // dég, degré
+    "DEP",   // dép, département
+    "EME",   // ème, as in 2ème
+    "ENC",   // enc, encore
+    "FCO",   // fco, franco
+    "HYP",   // hyp, hypothèse
+    "INC",   // inc, incorporated
+    "INT",   // int, intérieur
+};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, const std::string& word)
+{
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+void sortOnce(WordLists& lists)
+{
+    for (auto& [length, words] : lists) {
+        std::sort(words.begin(), words.end());
+        words.erase(std::unique(words.begin(), words.end()), words.end());
+    }
+}
 
 std::string fileText(const std::vector<std::string>& words)
 {
@@ -61,7 +103,14 @@ bool putInPlace(const std::filesystem::path& part, const std::filesystem::path& 
     return std::filesystem::exists(file);
 }
 
-WordLists foldWordList(std::istream& utf8Lines)
+bool isAbbreviation(const std::string& word)
+{
+    if (word.find_first_of("AEIOUY") == std::string::npos)
+        return !listed(VowellessInterjections, word);
+    return listed(AbbreviationsWithAVowel, word);
+}
+
+WordLists foldWordList(std::istream& utf8Lines, WordLists* dropped)
 {
     WordLists lists;
     std::string line;
@@ -69,13 +118,16 @@ WordLists foldWordList(std::istream& utf8Lines)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const auto word = foldToTileLetters(trimBlanks(line));
-        if (word && isPlayableWord(*word))
+        if (!word || !isPlayableWord(*word))
+            continue;
+        if (!isAbbreviation(*word))
             lists[word->size()].push_back(*word);
+        else if (dropped)
+            (*dropped)[word->size()].push_back(*word);
     }
-    for (auto& [length, words] : lists) {
-        std::sort(words.begin(), words.end());
-        words.erase(std::unique(words.begin(), words.end()), words.end());
-    }
+    sortOnce(lists);
+    if (dropped)
+        sortOnce(*dropped);
     return lists;
 }
 

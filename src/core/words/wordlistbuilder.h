@@ -13,7 +13,18 @@ namespace tessimo {
 // Words folded to tile letters, kept when they are playable, by length, sorted, once each.
 using WordLists = std::map<std::size_t, std::vector<std::string>>;
 
-WordLists foldWordList(std::istream& utf8Lines);
+// True for an entry of the list that is an abbreviation, a symbol or a unit rather than a word
+// a player may lay; `word` is already folded to capitals A to Z. The rule:
+//  1. A word without a vowel (A, E, I, O, U or Y) is a symbol, a unit or an abbreviation
+//     (KG, ML, PH, CPT, QQN...), except the interjections that French dictionaries list:
+//     BRR, BRRR, HM, PFF, PFFT, PSST, PST, ST, TSS.
+//  2. Some abbreviations and symbols are spelled with a vowel; the list carries these, named
+//     one by one with what they stand for in the source file.
+bool isAbbreviation(const std::string& word);
+
+// The playable words of the list; the entries left out by isAbbreviation go to `dropped`
+// when it is given, folded, by length, sorted, once each.
+WordLists foldWordList(std::istream& utf8Lines, WordLists* dropped = nullptr);
 
 struct WordFileReport {
     std::filesystem::path file;

@@ -101,6 +101,19 @@ void ComputerTurn::stop()
     setBlocking(false);
 }
 
+void ComputerTurn::suspend()
+{
+    m_suspended = m_timer->isActive();
+    m_timer->stop();
+}
+
+void ComputerTurn::resume()
+{
+    if (m_suspended && m_phase != Phase::Idle)
+        m_timer->start();
+    m_suspended = false;
+}
+
 void ComputerTurn::pauseFor(int milliseconds)
 {
     holdFor(Phase::Pause, milliseconds);

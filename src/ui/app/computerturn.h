@@ -35,6 +35,9 @@ public:
     void wake();
     // Stops at once (the game closes): no step is left half shown.
     void stop();
+    // Holds still while the players answer a question about the game, then goes on.
+    void suspend();
+    void resume();
 
     bool acting() const { return m_phase != Phase::Idle; }
     // The one timer that paces the steps, ticking while the computer acts; tests fire it
@@ -68,6 +71,7 @@ private:
     ComputerAction m_action;
     bool m_performing = false;   // inside the game's action (a modal window may be running)
     bool m_blocking = false;
+    bool m_suspended = false;    // its timer was stopped by suspend()
     int m_frame = 0;             // of the flight
     QPointer<QLabel> m_flying;
     QRect m_flightFrom;

@@ -14,9 +14,15 @@
 #include "ui/board/letterspanel.h"
 #include "ui/board/misplacedwindow.h"
 #include "ui/app/keyboardplay.h"
+#include "ui/common/look.h"
 #include "ui/common/windowtimer.h"
+#include "ui/board/refusalnote.h"
 #include "ui/dialogs/hintwindow.h"
+#include "ui/dialogs/passdialog.h"
+#include "ui/dialogs/scoresheetwindow.h"
 #include "ui/rack/rackwindow.h"
+#include "ui/shell/closegamewindow.h"
+#include "core/rules/turnrules.h"
 
 namespace tessimo {
 
@@ -29,6 +35,21 @@ const QRect BagFrame(4000, 2500, 5720, 4050);
 const QRect PanelFrame(11800, 8000, 2100, 1560);
 constexpr int HintCount = 5;
 constexpr int HintWaitMs = 50;
+// The refusal note's top left corner: below the racks, far from the board's centre.
+const QPoint RefusalCorner(10675, 5200);
+
+QString refusalText(MoveRefusal why)
+{
+    switch (why) {
+    case MoveRefusal::NoContact:
+        return QStringLiteral("Votre mot doit toucher une lettre déjà posée.");
+    case MoveRefusal::FirstMoveRule:
+        return QStringLiteral("Le premier mot doit passer par la case centrale et compter au moins deux lettres.");
+    case MoveRefusal::NothingLaid:
+        break;
+    }
+    return QStringLiteral("Posez d'abord vos lettres sur le plateau.");
+}
 
 template <typename Window>
 Window* contentOf(const QPointer<GameSubWindow>& frame)
@@ -51,9 +72,10 @@ GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& 
       m_game(*this, dialogs, words),
       m_keyboard(new KeyboardPlay(m_game, area->window(),
                                   [this] { m_sound.beep(Sound::RefusedDrop); }, this)),
-      m_graphs(words.folder()), m_computer(new ComputerTurn(*this, m_graphs, timeScale))
+      m_graphs(words.folder()), m_computer(new ComputerTurn(*this, m_graphs, timeScale)),
+      m_dialogs(dialogs)
 {
-    connect(m_keyboard, &KeyboardPlay::passDialogRequested, this, &GameSession::passDialogRequested);
+    connect(m_keyboard, &KeyboardPlay::passDialogRequested, this, &GameSession::openPassDialog);
     m_keyboard->setHeld([this] { return m_computer->hasOpponent() && ComputerPlayer::hasTurn(m_game); });
 }
 
@@ -64,6 +86,9 @@ GameSession::~GameSession()
     for (QPointer<GameSubWindow>* frame : {&m_options, &m_board, &m_panel, &m_racks[0], &m_racks[1], &m_bag})
         delete frame->data();
     delete m_misplaced.data();
+    delete m_pass.data();
+    delete m_refusal.data();
+    delete m_sheet.data();
 }
 
 OptionsWindow* GameSession::optionsWindow() const { return contentOf<OptionsWindow>(m_options); }
@@ -71,6 +96,9 @@ BoardWindow* GameSession::boardWindow() const { return contentOf<BoardWindow>(m_
 BagWindow* GameSession::bagWindow() const { return contentOf<BagWindow>(m_bag); }
 LettersPanel* GameSession::lettersPanel() const { return contentOf<LettersPanel>(m_panel); }
 MisplacedWindow* GameSession::misplacedWindow() const { return m_misplaced; }
+PassDialog* GameSession::passDialog() const { return m_pass; }
+RefusalNote* GameSession::refusalNote() const { return m_refusal; }
+ScoreSheetWindow* GameSession::scoreSheet() const { return m_sheet; }
 
 RackWindow* GameSession::rackWindow(int player) const
 {
@@ -131,7 +159,26 @@ void GameSession::startGame(int playerCount, const std::string& name1, const std
 
 void GameSession::closeGame()
 {
+    if (m_game.hasCommittedMove()) {
+        // The computer waits for the answer: its move cannot land behind the question.
+        m_computer->suspend();
+        const bool close = CloseGameWindow::confirm(m_area->window());
+        m_computer->resume();
+        if (!close) {
+            focusPlay();
+            return;
+        }
+    }
     m_game.closeGame();
+}
+
+void GameSession::showScoreSheet()
+{
+    if (!m_sheet)
+        m_sheet = new ScoreSheetWindow(m_game, m_area->window());
+    m_sheet->refresh();
+    m_sheet->show();
+    m_sheet->raise();
 }
 
 void GameSession::gameOpened()
@@ -144,6 +191,7 @@ void GameSession::gameOpened()
     m_panel->placeFrame(PanelFrame);
     m_panel->show();
     m_bag = addWindow(new BagWindow(m_game, m_timeScale), true);
+    m_bag->setTitleHighlighted(false);   // only the enabled rack's bar is
     m_bag->placeFrame(BagFrame);
     m_bag->show();
     if (m_game.state().playerCount == 2)
@@ -158,7 +206,7 @@ void GameSession::gameOpened()
 void GameSession::openRack(int player)
 {
     auto* rack = new RackWindow(m_game, player);
-    connect(rack, &RackWindow::passDialogRequested, this, &GameSession::passDialogRequested);
+    connect(rack, &RackWindow::passDialogRequested, this, &GameSession::openPassDialog);
     QPointer<GameSubWindow>& frame = m_racks[player];
     frame = addWindow(rack, true, rack->movable());
     frame->placeAround(rack->designedPosition());
@@ -166,10 +214,29 @@ void GameSession::openRack(int player)
     frame->show();
 }
 
+// One pass dialog at a time, and only for the turn it was opened in.
+void GameSession::openPassDialog()
+{
+    if (!m_pass) {
+        m_pass = new PassDialog(m_game, m_area->window());
+        connect(m_pass, &PassDialog::hintRequested, this, &GameSession::showHint);
+        m_pass->show();
+    }
+    m_pass->raise();
+    m_pass->activateWindow();
+}
+
+void GameSession::closePassDialog()
+{
+    if (m_pass)
+        m_pass->close();
+}
+
 void GameSession::gameClosed()
 {
     m_computer->stop();
     stopHintWait();
+    closePassDialog();
     closeAll();
     Q_EMIT runningChanged(false);
     Q_EMIT hintAvailabilityChanged(false);
@@ -260,6 +327,7 @@ void GameSession::refresh()
         if (RackWindow* rack = rackWindow(player)) {
             rack->refresh();
             m_racks[player]->setEnabled(m_game.rack(player).enabled);
+            m_racks[player]->setTitleHighlighted(m_game.rack(player).enabled);
         }
     }
     if (BagWindow* bag = bagWindow())
@@ -275,21 +343,46 @@ void GameSession::bagVisibilityChanged(bool visible)
     m_bag->setVisible(visible);
     if (visible)
         focusBag();
+    else
+        focusPlay();
     gameChanged();
 }
 
 void GameSession::activeRackChanged(int)
 {
+    closePassDialog();
     gameChanged();
+    focusPlay();
 }
 
 void GameSession::focusBag()
 {
     if (!m_bag || !m_bag->isVisible())
         return;
+    // The main window too: a modal window that just closed may have left no window active.
+    m_area->window()->activateWindow();
     m_area->setActiveSubWindow(m_bag);
     m_bag->raise();
     bagWindow()->setFocus(Qt::OtherFocusReason);
+}
+
+// After a turn step the keyboard goes back to the game.
+void GameSession::focusPlay()
+{
+    if (!m_game.running()) {
+        m_area->window()->activateWindow();
+        return;
+    }
+    if (m_bag && m_bag->isVisible()) {
+        focusBag();
+        return;
+    }
+    const std::optional<int> player = m_game.activePlayer();
+    if (!player || !m_racks[*player])
+        return;
+    m_area->window()->activateWindow();
+    m_area->setActiveSubWindow(m_racks[*player]);
+    rackWindow(*player)->setFocus(Qt::OtherFocusReason);
 }
 
 void GameSession::tileDrawn(int, char, int, int, int)
@@ -315,6 +408,7 @@ void GameSession::misplaced(int, int)
 void GameSession::tilesTakenBack(int)
 {
     gameChanged();
+    focusPlay();
 }
 
 void GameSession::rackReordered(int)
@@ -325,6 +419,46 @@ void GameSession::rackReordered(int)
 void GameSession::moveCommitted(int, const std::string&, const std::string&)
 {
     gameChanged();
+    if (m_sheet)
+        m_sheet->refresh();
+    // The bag, if it opens for the refill, takes the focus next; the rack holds it till then.
+    focusPlay();
+}
+
+void GameSession::moveRefused(MoveRefusal why)
+{
+    const QString text = refusalText(why);
+    if (m_refusal) {
+        m_refusal->say(text);
+    } else {
+        QWidget* main = m_area->window();
+        m_refusal = new RefusalNote(main, text, m_timeScale);
+        m_refusal->move(m_area->mapToGlobal(QPoint(twips(RefusalCorner.x()), twips(RefusalCorner.y()))));
+    }
+    m_refusal->show();
+    m_refusal->raise();
+    focusPlay();
+}
+
+// Announced as a hand-over is, once the pass dialog's click is over. The computer's pass has
+// its own notice, shown before it passes.
+void GameSession::turnPassed(int player)
+{
+    if (m_sheet)
+        m_sheet->refresh();
+    if (m_computer->hasOpponent() && player == ComputerPlayer::Player)
+        return;
+    const std::string text = passText(m_game.rack(player).caption);
+    QMetaObject::invokeMethod(this, [this, text] {
+        m_dialogs.announce(text);
+        focusPlay();
+    }, Qt::QueuedConnection);
+}
+
+// The score sheet shows beside the result window.
+void GameSession::resultComing()
+{
+    showScoreSheet();
 }
 
 void GameSession::beep()

@@ -23,9 +23,12 @@ class GameSubWindow;
 class KeyboardPlay;
 class LettersPanel;
 class MisplacedWindow;
+class PassDialog;
 class SoundService;
 class RackWindow;
 class WindowTimer;
+class RefusalNote;
+class ScoreSheetWindow;
 
 class GameSession : public QObject, public GameView {
     Q_OBJECT
@@ -38,12 +41,17 @@ public:
     void showOptions();   // "Nouvelle partie": the options window `demar`
     // The computer of the next game draws its choices from this seed (else a random one).
     void fixComputerSeed(std::uint64_t seed) { m_fixedSeed = seed; }
-    void closeGame();     // "Fermer cette partie"
+    // "Fermer cette partie": once a move has been committed, the players are asked first.
+    void closeGame();
+    void showScoreSheet();   // "Feuille de match"
     // "Un conseil ?" and "Conseil": the hint window for the person to move (once the word graph
     // is ready; the windows go on meanwhile).
     void showHint();
     // The result window is about to show: the computer's tiles may be seen now.
     void revealComputerTiles();
+    // The keyboard back to the game: the bag while it shows, else the enabled rack; with no
+    // game, the main window. A modal window that closes may leave no window active.
+    void focusPlay();
     Game& game() { return m_game; }
     const Game& game() const { return m_game; }
     QMdiArea* area() const { return m_area; }
@@ -59,13 +67,15 @@ public:
     RackWindow* rackWindow(int player) const;
     MisplacedWindow* misplacedWindow() const;
     KeyboardPlay* keyboard() const { return m_keyboard; }
+    PassDialog* passDialog() const;
+    RefusalNote* refusalNote() const;
+    ScoreSheetWindow* scoreSheet() const;
     GameSubWindow* frameOf(QWidget* window) const;
 
 Q_SIGNALS:
     void runningChanged(bool running);
     void hintAvailabilityChanged(bool available);
     void quitRequested();
-    void passDialogRequested();
     void helpRequested(bool modal);
 
 private:
@@ -84,6 +94,9 @@ private:
                        const std::string& centreTooltip) override;
     void beep() override;
     void quitProgram() override;
+    void moveRefused(MoveRefusal why) override;
+    void turnPassed(int player) override;
+    void resultComing() override;
 
     void startGame(int playerCount, const std::string& name1, const std::string& name2,
                    int computerLevel);
@@ -93,6 +106,8 @@ private:
     void closeOptions();
     GameSubWindow* addWindow(QWidget* content, bool framed, bool movable = false);
     void openRack(int player);
+    void openPassDialog();
+    void closePassDialog();
     void refresh();
     void closeAll();
 
@@ -112,6 +127,10 @@ private:
     ComputerTurn* m_computer;
     QPointer<WindowTimer> m_hintWait;   // the word graph's build, for a hint asked before it was ready
     std::optional<std::uint64_t> m_fixedSeed;
+    QPointer<PassDialog> m_pass;
+    QPointer<RefusalNote> m_refusal;
+    QPointer<ScoreSheetWindow> m_sheet;
+    PlayerDialogs& m_dialogs;
 };
 
 }  // namespace tessimo

@@ -94,11 +94,12 @@ bool KeyboardPlay::handleBagKey(QKeyEvent* event)
 
 bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
 {
+    // Ctrl+Shift+M: Ctrl+M is the menu's "Feuille de match".
+    if (event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_M) {
+        m_game.shuffleRack(player);
+        return true;
+    }
     if (event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_M) {
-            m_game.shuffleRack(player);
-            return true;
-        }
         if (event->key() == Qt::Key_P) {
             if (m_game.requestPassDialog(player))
                 Q_EMIT passDialogRequested();

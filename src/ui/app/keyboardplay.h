@@ -2,7 +2,7 @@
 // button, Entrée draws it and Espace draws one at random. While a rack plays: a cursor square
 // on the board (arrows), a typed letter lays that tile there, `*` the joker, Tab turns the
 // cursor's direction, Retour arrière takes back the last laid tile, Entrée is VALIDER, Échap
-// is ANNULER, Ctrl+M mixes the rack and Ctrl+P opens "Que faire?...". Every tile goes through
+// is ANNULER, Ctrl+Shift+M mixes the rack and Ctrl+P opens "Que faire?...". Every tile goes through
 // the same game actions as the mouse's.
 #pragma once
 

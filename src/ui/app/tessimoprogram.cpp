@@ -7,7 +7,6 @@
 
 #include "ui/help/helpmenuwindow.h"
 #include "ui/common/look.h"
-#include "ui/dialogs/passdialog.h"
 
 namespace tessimo {
 
@@ -34,26 +33,30 @@ void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
 {
     MainWindow* window = &m_window;
     GameSession* session = &m_session;
-    auto openHelp = [window, helpFolder, timeScale](bool modal) {
-        if (modal)
+    QPointer<HelpMenuWindow>* modeless = &m_modelessHelp;
+    auto openHelp = [window, session, helpFolder, timeScale, modeless](bool modal) {
+        if (modal) {
             HelpMenuWindow::openModal(helpFolder, window, timeScale);
-        else
-            HelpMenuWindow::openModeless(helpFolder, window, timeScale);
+            session->focusPlay();
+            return;
+        }
+        // The options window's "Aide": one help menu at a time, brought to the front.
+        if (!*modeless)
+            *modeless = HelpMenuWindow::openModeless(helpFolder, window, timeScale);
+        (*modeless)->raise();
+        (*modeless)->activateWindow();
     };
-    m_dialogs.setHelpOpener([openHelp] { openHelp(true); });
+    // From the unknown-word dialog, which keeps the keyboard once the help has closed.
+    m_dialogs.setHelpOpener([window, helpFolder, timeScale] { HelpMenuWindow::openModal(helpFolder, window, timeScale); });
     QObject::connect(window, &MainWindow::newGameRequested, session, &GameSession::showOptions);
     QObject::connect(window, &MainWindow::closeGameRequested, session, &GameSession::closeGame);
     QObject::connect(window, &MainWindow::helpRequested, window, [openHelp] { openHelp(true); });
     QObject::connect(session, &GameSession::helpRequested, window, openHelp);
     QObject::connect(session, &GameSession::runningChanged, window, &MainWindow::setGameRunning);
-    QObject::connect(session, &GameSession::passDialogRequested, window, [window, session] {
-        auto* dialog = new PassDialog(session->game(), window);
-        QObject::connect(dialog, &PassDialog::hintRequested, session, &GameSession::showHint);
-        dialog->show();
-    });
     QObject::connect(window, &MainWindow::hintRequested, session, &GameSession::showHint);
     QObject::connect(session, &GameSession::hintAvailabilityChanged, window, &MainWindow::setHintAvailable);
     m_dialogs.setBeforeResult([session] { session->revealComputerTiles(); });
+    QObject::connect(window, &MainWindow::scoreSheetRequested, session, &GameSession::showScoreSheet);
     // The result window's "Quitter le jeu": the end at once, without the title.
     QObject::connect(session, &GameSession::quitRequested, window, [] { QCoreApplication::exit(0); });
 }

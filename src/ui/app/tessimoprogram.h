@@ -2,6 +2,7 @@
 // the help, joined together. main() and the start-up benchmark share it.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "ui/app/gamesession.h"
@@ -12,6 +13,10 @@
 #include "core/words/wordfiles.h"
 
 class QApplication;
+
+namespace tessimo {
+class HelpMenuWindow;
+}
 
 namespace tessimo {
 
@@ -37,6 +42,7 @@ private:
     MainWindow m_window;
     WindowDialogs m_dialogs;
     GameSession m_session;
+    QPointer<HelpMenuWindow> m_modelessHelp;
 };
 
 }  // namespace tessimo

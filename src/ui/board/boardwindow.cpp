@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QToolTip>
+#include <algorithm>
 
 #include "core/model/boardgeometry.h"
 #include "core/model/letters.h"
@@ -29,6 +30,9 @@ const QColor BoardGreen(0, 128, 64);
 const QColor SquareEdge(20, 50, 30);
 const QColor Highlight(255, 240, 80);
 const QColor CursorFrame(255, 40, 200);
+const QColor LaidFrame(255, 120, 0);       // tiles laid this turn, until committed
+const QColor LastMoveFrame(40, 190, 255);  // the last committed move, until the next one
+const QColor JokerMark(200, 40, 160);
 
 // Left (or top) edge of column (or row) n: squares touch, 700 twips apart.
 int edge(int n)
@@ -112,6 +116,8 @@ void BoardWindow::paintSquare(QPainter& painter, int square) const
     painter.setPen(SquareEdge);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (tag != '.')
+        paintStateOfPlay(painter, square, area);
     if (m_highlight == square) {
         painter.setPen(QPen(Highlight, 3));
         painter.drawRect(area.adjusted(1, 1, -2, -2));
@@ -168,6 +174,37 @@ void BoardWindow::setCursorDown(bool down)
 {
     m_cursorDown = down;
     update(squareRect(m_cursor));
+}
+
+// What the square's tile is to this turn: laid now, part of the last move, a joker.
+void BoardWindow::paintStateOfPlay(QPainter& painter, int square, const QRect& area) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::vector<int> laid = m_game.laidSquares();
+    const std::vector<int>& last = m_game.lastMoveSquares();
+    if (std::find(laid.begin(), laid.end(), square) != laid.end()) {
+        painter.setPen(QPen(LaidFrame, 3));
+        painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -3.5, -3.5));
+    } else if (std::find(last.begin(), last.end(), square) != last.end()) {
+        painter.setPen(QPen(LastMoveFrame, 3, Qt::DashLine));
+        painter.drawRect(QRectF(area).adjusted(2, 2, -3, -3));
+    }
+    if (m_game.isJoker(square)) {
+        // A small disc with a star in the top left corner, away from the letter.
+        const qreal r = area.width() * 0.15;
+        const QPointF centre(area.left() + r + 3, area.top() + r + 3);
+        painter.setPen(QPen(Qt::white, 1.2));
+        painter.setBrush(JokerMark);
+        painter.drawEllipse(centre, r, r);
+        QFont font = painter.font();
+        font.setPixelSize(int(r * 1.9));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRectF(centre.x() - r, centre.y() - r * 0.8, 2 * r, 2 * r), Qt::AlignCenter,
+                         QStringLiteral("*"));
+    }
+    painter.restore();
 }
 
 bool BoardWindow::event(QEvent* event)

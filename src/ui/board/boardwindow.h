@@ -43,6 +43,7 @@ protected:
 private:
     void paintSquare(QPainter& painter, int square) const;
     void paintCursor(QPainter& painter, const QRect& area) const;
+    void paintStateOfPlay(QPainter& painter, int square, const QRect& area) const;
     void setHighlight(std::optional<int> square);
 
     Game& m_game;

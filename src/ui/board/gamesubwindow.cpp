@@ -1,6 +1,7 @@
 // A game window inside the main window's MDI area.
 #include "ui/board/gamesubwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 
@@ -9,6 +10,8 @@
 namespace tessimo {
 
 namespace {
+
+const QColor QuietTitle(150, 150, 150);
 
 Qt::WindowFlags flagsFor(GameSubWindow::Frame frame)
 {
@@ -48,6 +51,19 @@ void GameSubWindow::placeAround(const QPoint& twipsTopLeft)
     adjustSize();
     setFixedSize(size());
     move(twips(twipsTopLeft.x()), twips(twipsTopLeft.y()));
+}
+
+void GameSubWindow::setTitleHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    // The title bar takes the Highlight colour while its window is the active one and the Window
+    // colour otherwise; one colour for both makes the bar say whose turn it is, whichever window
+    // the player clicked last. Grey, dark enough for the white or black title of either state.
+    QPalette palette = QApplication::palette(this);
+    const QColor bar = highlighted ? palette.color(QPalette::Active, QPalette::Highlight) : QuietTitle;
+    palette.setColor(QPalette::Active, QPalette::Highlight, bar);
+    palette.setColor(QPalette::Inactive, QPalette::Window, bar);
+    setPalette(palette);
 }
 
 void GameSubWindow::closeForGood()

@@ -22,6 +22,11 @@ public:
     // Closes the window for good; a close requested any other way is refused.
     void closeForGood();
 
+    // A highlighted title bar shows in the active colours whether or not the window is the
+    // active one (the enabled rack); the others never show them.
+    void setTitleHighlighted(bool highlighted);
+    bool titleHighlighted() const { return m_highlighted; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -30,6 +35,7 @@ protected:
 private:
     bool m_movable;
     bool m_closing = false;
+    bool m_highlighted = false;
 };
 
 }  // namespace tessimo

@@ -55,6 +55,7 @@ MisplacedWindow::MisplacedWindow(double timeScale, QWidget* parent)
     new WindowTimer(this, QStringLiteral("Timer1"), FaceMs, timeScale, [this] { swapFaces(); });
     new WindowTimer(this, QStringLiteral("Timer2"), LifeMs, timeScale, [this] { close(); },
                     WindowTimer::Repeat::Once);
+    fitCaption(this);
     centreOnScreen(this);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -236,6 +238,45 @@ void centreOnScreen(QWidget* window)
     QRect frame = QRect(QPoint(), window->size()).marginsAdded(frameMargins(window));
     frame.moveCenter(where->geometry().center());
     window->move(frame.topLeft());
+}
+
+namespace {
+
+// Window managers draw titles in their own font, mostly bold and up to 11 points; the system's
+// title font, bold and no smaller than that, covers them.
+constexpr int LargestTitlePoints = 11;
+constexpr int TitleBarButtons = 4;   // the icon, minimise, maximise, close
+
+QFont titleFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < LargestTitlePoints)
+        font.setPointSizeF(LargestTitlePoints);
+    return font;
+}
+
+}  // namespace
+
+int captionWidth(const QString& caption)
+{
+    const QFontMetrics metrics(titleFont());
+    const int bar = metrics.height() + 10;   // a title bar's height, its buttons as wide
+    return metrics.horizontalAdvance(caption) + TitleBarButtons * bar + 16;
+}
+
+void fitCaption(QWidget* window)
+{
+    const int extra = captionWidth(window->windowTitle()) - window->width();
+    if (extra <= 0)
+        return;
+    const int width = window->width() + extra;
+    if (window->minimumWidth() == window->maximumWidth())
+        window->setFixedWidth(width);
+    else
+        window->setMinimumWidth(width);
+    window->resize(width, window->height());
+    window->move(window->x() - extra / 2, window->y());
 }
 
 QCursor pointerCursor(const QString& name)

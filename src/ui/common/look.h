@@ -81,6 +81,12 @@ bool hasPicture(const QString& name);
 // windows already shown (frameless windows have none).
 void centreOnScreen(QWidget* window);
 
+// The narrowest window whose title bar shows the whole caption, leading blanks included: the
+// caption measured in the title font, plus room for the window manager's icon and buttons.
+int captionWidth(const QString& caption);
+// Widens a top-level window that is narrower than that, keeping its centre where it was.
+void fitCaption(QWidget* window);
+
 // A mouse pointer drawn from "pointer-NAME.svg" (e.g. "board"), hot spot at the top left;
 // the arrow when the picture is missing.
 QCursor pointerCursor(const QString& name);

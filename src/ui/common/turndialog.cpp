@@ -52,6 +52,13 @@ void TurnDialog::paintEvent(QPaintEvent* event)
     paintStripes(painter, rect(), *m_stripes);
 }
 
+void TurnDialog::showEvent(QShowEvent* event)
+{
+    if (windowFlags() & Qt::WindowTitleHint)
+        fitCaption(this);
+    QDialog::showEvent(event);
+}
+
 void TurnDialog::reject()
 {
     if (m_onReject)

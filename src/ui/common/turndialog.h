@@ -31,6 +31,7 @@ protected:
     void placeOnScreenTwips(int left, int top);
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;   // widens the window for its caption
     void reject() override;
 
 private:

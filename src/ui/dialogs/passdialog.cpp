@@ -21,7 +21,6 @@ struct PassChoice {
 };
 
 const QSize ButtonPicture(44, 44);
-constexpr int GameWatchInterval = 250;
 
 const PassChoice PassChoices[] = {
     {"cmd2", "Label2_1", "pass-turn", "Passez votre tour.", "Oui, je passe mon tour."},
@@ -102,11 +101,6 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
 
     fixSizeTwips(4800, 4200);
     centreOnScreen(this);
-    // The game may end meanwhile by the menu or the result window: the dialog goes with it.
-    addTimer(QStringLiteral("gameWatch"), GameWatchInterval, [this] {
-        if (!m_game.running())
-            reject();
-    });
 }
 
 // The game says whether the turn went over; a pass that cannot be made leaves the dialog open.

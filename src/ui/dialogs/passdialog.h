@@ -1,6 +1,7 @@
 // passtour: the pass dialog of the active player, modeless. Pass the turn (two players only),
 // stop the game without a result, cancel, or ask for a hint. It closes itself as the game
-// answers.
+// answers; the session keeps one at a time and closes it when the turn changes hands or the
+// game ends.
 #pragma once
 
 #include "ui/common/turndialog.h"

@@ -68,8 +68,10 @@ HelpMenuWindow::HelpMenuWindow(const QString& folder, QWidget* parent, double ti
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_folder(folder)
 {
+    setObjectName(QStringLiteral("frma"));
     setWindowTitle(QStringLiteral("       AIDE & INFOS"));
     setFixedSize(WindowSize);
+    fitCaption(this);
     buildTopics();
     buildDecoration();
     m_sentence->hide();

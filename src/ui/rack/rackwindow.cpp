@@ -127,7 +127,7 @@ void RackWindow::buildControls()
 
     m_shuffle = new QAction(text("Mélanger"), this);
     m_shuffle->setObjectName(QStringLiteral("melanger"));
-    m_shuffle->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    m_shuffle->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     connect(m_shuffle, &QAction::triggered, this, &RackWindow::shuffle);
 }
 

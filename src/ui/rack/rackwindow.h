@@ -42,7 +42,7 @@ public:
     QPushButton* validateButton() const { return m_validate; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* passButton() const { return m_pass; }
-    // "Mélanger" of the window's context menu (Ctrl+M while the rack plays).
+    // "Mélanger" of the window's context menu (Ctrl+Shift+M while the rack plays).
     QAction* shuffleAction() const { return m_shuffle; }
 
     // The drag that a press on a filled slot starts; the real one runs Qt's drag loop.

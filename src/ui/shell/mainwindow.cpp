@@ -65,6 +65,7 @@ void MainWindow::buildMenus()
     m_newGame = addEntry(games, "nouv", QStringLiteral("Nouvelle partie"), QKeySequence(QStringLiteral("Ctrl+N")));
     m_closeGame = addEntry(games, "ferm", QStringLiteral("Fermer cette partie"), QKeySequence(QStringLiteral("Ctrl+F")));
     m_hint = addEntry(games, "cons", QStringLiteral("Conseil"), QKeySequence(QStringLiteral("Ctrl+H")));
+    QAction* sheet = addEntry(games, "feuil", QStringLiteral("Feuille de match"), QKeySequence(QStringLiteral("Ctrl+M")));
     QAction* quit = addEntry(games, "quit", QStringLiteral("Quitter le jeu"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("AIDE"));
@@ -73,10 +74,9 @@ void MainWindow::buildMenus()
     QAction* editor = addEntry(help, "vocat", QStringLiteral("Vocatrix"), QKeySequence(Qt::Key_F3));
 
     connect(m_newGame, &QAction::triggered, this, &MainWindow::newGameRequested);
-    connect(m_closeGame, &QAction::triggered, this, [this] {
-        Q_EMIT closeGameRequested();
-        setGameRunning(false);
-    });
+    // The game says when it has closed (setGameRunning): the players may keep it.
+    connect(m_closeGame, &QAction::triggered, this, &MainWindow::closeGameRequested);
+    connect(sheet, &QAction::triggered, this, &MainWindow::scoreSheetRequested);
     connect(m_hint, &QAction::triggered, this, &MainWindow::hintRequested);
     connect(quit, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(helpEntry, &QAction::triggered, this, &MainWindow::helpRequested);
@@ -102,6 +102,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     QuitRefusalWindow refusal(this);
     refusal.exec();
+    activateWindow();   // the keyboard back to the game, as it was before the request
 }
 
 void MainWindow::quitProgram()

@@ -40,6 +40,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void newGameRequested();
     void closeGameRequested();
+    void scoreSheetRequested();
     void helpRequested();
     void hintRequested();
 

@@ -77,6 +77,7 @@ QStringList QuitRefusalWindow::messageLines()
 
 void QuitRefusalWindow::showEvent(QShowEvent* event)
 {
+    fitCaption(this);
     centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -21,7 +21,7 @@ echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6; do
     grep -q "$library (>=" <<<"$depends" || fail "Depends lacks $library with its version"
 done
 dpkg-deb -f "$deb" Description | head -1 | grep -q "jeu de lettres en français" \

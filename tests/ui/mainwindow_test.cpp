@@ -8,11 +8,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
@@ -22,6 +24,7 @@
 #include "support/windowtimers.h"
 
 using tessimo::MainWindow;
+using tessimo::SoundService;
 using tessimo::WindowTimer;
 using tessimo::testing::AnyWindow;
 using tessimo::testing::FrozenTime;
@@ -61,6 +64,7 @@ private Q_SLOTS:
     void menusHaveTheirEntriesAndShortcuts_data();
     void menusHaveTheirEntriesAndShortcuts();
     void gameEntriesFollowTheRunningGame();
+    void soundEntryTurnsEverySoundOffAndIsKept();
     void closeGameEntryAsksTheGameToClose();
     void closeRequestIsRefusedWithTheMessage();
     void refusalClosesOnlyThroughItsButton();
@@ -93,6 +97,7 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts_data()
     QTest::newRow("new game") << "JEUX" << "nouv" << "Nouvelle partie" << QKeySequence("Ctrl+N");
     QTest::newRow("close game") << "JEUX" << "ferm" << "Fermer cette partie" << QKeySequence("Ctrl+F");
     QTest::newRow("quit") << "JEUX" << "quit" << "Quitter le jeu" << QKeySequence("Ctrl+Q");
+    QTest::newRow("sound") << "AFFICHAGE" << "son" << "Son" << QKeySequence();
     QTest::newRow("help") << "AIDE" << "aide" << "Aide" << QKeySequence(Qt::Key_F1);
     QTest::newRow("editor") << "AIDE" << "vocat" << "Vocatrix" << QKeySequence(Qt::Key_F3);
 }
@@ -112,7 +117,7 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts()
         if (top->text() == menu)
             owner = top->menu();
     }
-    QCOMPARE(titles, QStringList({"JEUX", "AIDE"}));
+    QCOMPARE(titles, QStringList({"JEUX", "AFFICHAGE", "AIDE"}));
     QVERIFY(owner);
     QAction* action = entry(window, name.toLatin1().constData());
     QVERIFY(action);
@@ -134,9 +139,39 @@ void MainWindowTest::gameEntriesFollowTheRunningGame()
         moment.act();
         QVERIFY2(entry(window, "nouv")->isEnabled() == moment.nouv, moment.what);
         QVERIFY2(entry(window, "ferm")->isEnabled() == moment.ferm, moment.what);
-        for (const char* always : {"quit", "aide", "vocat"})
+        for (const char* always : {"quit", "son", "aide", "vocat"})
             QVERIFY2(entry(window, always)->isEnabled(), moment.what);
     }
+}
+
+void MainWindowTest::soundEntryTurnsEverySoundOffAndIsKept()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tessimo.conf"));
+    // The program's service, with its settings in the test's own file.
+    auto run = [&] {
+        return std::make_unique<SoundService>(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    };
+    auto first = run();
+    {
+        MainWindow window(QDir::tempPath(), *first, FastTime);
+        QAction* sound = entry(window, "son");
+        QVERIFY(sound->isCheckable());
+        QVERIFY(sound->isChecked());
+        sound->trigger();
+        QVERIFY(!sound->isChecked());
+        QVERIFY(!first->isOn());
+        first->beep(tessimo::Sound::RefusedDrop);
+        QCOMPARE(first->count(), 1);   // still counted, never played
+        QCOMPARE(first->played(), 0);
+    }
+    auto second = run();
+    MainWindow window(QDir::tempPath(), *second, FastTime);
+    QAction* sound = entry(window, "son");
+    QVERIFY(!sound->isChecked());   // off, as the last run left it
+    sound->trigger();
+    QVERIFY(second->isOn());
+    QVERIFY(run()->isOn());
 }
 
 void MainWindowTest::closeGameEntryAsksTheGameToClose()

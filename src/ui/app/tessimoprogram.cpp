@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QSettings>
 #include <filesystem>
 
 #include "ui/help/helpmenuwindow.h"
@@ -12,6 +13,9 @@ namespace tessimo {
 
 TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
     : m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
+      // The settings kept from one run to the next: ~/.config/tessimo/tessimo.conf.
+      m_sound(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          QStringLiteral("tessimo"), QStringLiteral("tessimo"))),
       m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),
       m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)

@@ -68,6 +68,8 @@ void MainWindow::buildMenus()
     QAction* sheet = addEntry(games, "feuil", QStringLiteral("Feuille de match"), QKeySequence(QStringLiteral("Ctrl+M")));
     QAction* quit = addEntry(games, "quit", QStringLiteral("Quitter le jeu"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
+    buildViewMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("AIDE"));
     help->setObjectName(QStringLiteral("aides"));
     QAction* helpEntry = addEntry(help, "aide", QStringLiteral("Aide"), QKeySequence(Qt::Key_F1));
@@ -81,6 +83,17 @@ void MainWindow::buildMenus()
     connect(quit, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(helpEntry, &QAction::triggered, this, &MainWindow::helpRequested);
     connect(editor, &QAction::triggered, this, &MainWindow::launchDictionaryEditor);
+}
+
+void MainWindow::buildViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("AFFICHAGE"));
+    view->setObjectName(QStringLiteral("affichage"));
+    // Every sound of the game, on or off; the choice is kept from one run to the next.
+    QAction* sound = addEntry(view, "son", QStringLiteral("Son"), QKeySequence());
+    sound->setCheckable(true);
+    sound->setChecked(m_sound.isOn());
+    connect(sound, &QAction::toggled, this, [this](bool on) { m_sound.setOn(on); });
 }
 
 void MainWindow::setGameRunning(bool running)

@@ -49,6 +49,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildViewMenu();
     QAction* addEntry(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys);
     void showEditorProblem(const QString& text);
 

@@ -24,7 +24,9 @@ echo "Depends: $depends"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6multimedia6; do
     grep -q "$library (>=" <<<"$depends" || fail "Depends lacks $library with its version"
 done
-dpkg-deb -f "$deb" Description | head -1 | grep -q "jeu de lettres en français" \
+# Read whole first: with pipefail, head closing the pipe early would fail dpkg-deb by SIGPIPE.
+description=$(dpkg-deb -f "$deb" Description)
+head -1 <<<"$description" | grep -q "jeu de lettres en français" \
     || fail "the short description is not the French one"
 
 # The package's files, and the installation's with the game moved to /usr/games.

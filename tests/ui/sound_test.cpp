@@ -27,7 +27,17 @@ struct WavInfo {
     int channels = 0;
     int rate = 0;
     double seconds = 0;
+    QByteArray data;   // the samples
 };
+
+// The loudest of the 16-bit mono samples from `seconds` on.
+int peakFrom(const WavInfo& wav, double seconds)
+{
+    int peak = 0;
+    for (qsizetype at = qsizetype(seconds * wav.rate) * 2; at + 1 < wav.data.size(); at += 2)
+        peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(wav.data.constData() + at))));
+    return peak;
+}
 
 WavInfo readWav(const QByteArray& bytes)
 {
@@ -46,6 +56,7 @@ WavInfo readWav(const QByteArray& bytes)
             byteRate = int(qFromLittleEndian<quint32>(body + 8));
         } else if (id == "data" && byteRate > 0) {
             info.seconds = double(size) / byteRate;
+            info.data = bytes.mid(at + 8, size);
         }
         at += 8 + size + (size & 1);
     }
@@ -243,7 +254,11 @@ void SoundTest::eachKindHasAShortSoundOfItsOwn()
         const QByteArray bytes = file.readAll();
         const WavInfo wav = readWav(bytes);
         QVERIFY2(wav.pcm && wav.channels == 1 && wav.rate >= 8000, qPrintable(file.fileName()));
-        QVERIFY2(wav.seconds > 0.03 && wav.seconds < 0.3, qPrintable(file.fileName()));
+        QVERIFY2(wav.seconds > 0.15 && wav.seconds < 0.3, qPrintable(file.fileName()));
+        QVERIFY2(peakFrom(wav, 0) > 5000, qPrintable(file.fileName()));
+        // The last tenth of a second is silence: PulseAudio drops what it holds when the effect
+        // closes its stream, and that must not be the sound itself.
+        QCOMPARE(peakFrom(wav, wav.seconds - 0.1), 0);
         QVERIFY(bytes.size() < 16 * 1024);
         distinct.insert(bytes);
     }

@@ -2,8 +2,10 @@
 """Synthesises Tessimo's three sounds as small WAV files in assets/.
 
 Run from anywhere: python3 tools/sounds/make_sounds.py [output folder]
-Standard library only. Each sound is short (well under 0.3 s), mono, 16-bit at 22 050 Hz,
-with a soft attack and release so that it never clicks:
+Standard library only. Each sound is short (under 0.3 s with its tail), mono, 16-bit at
+22 050 Hz, with a soft attack and release so that it never clicks, and ends in TAIL seconds of
+silence: Qt's sound effect closes its PulseAudio stream as soon as the last byte is handed over,
+and what the server still holds then is lost; the tail is what gets lost.
 - sound-beep.wav: the game's beep, a clear tone with a touch of its octave;
 - sound-refused.wav: a refused key or tile, lower and shorter, a dull knock;
 - sound-unknown.wav: the unknown-word warning, two falling notes.
@@ -17,6 +19,7 @@ import wave
 
 RATE = 22050
 VOLUME = 0.35  # of full scale: a hint, not an alarm
+TAIL = 0.14    # seconds; the stream's buffer holds about that much
 
 
 def note(freq, seconds, partials=((1, 1.0),), attack=0.005, release=0.04):
@@ -40,9 +43,9 @@ def silence(seconds):
 SOUNDS = {
     "sound-beep.wav": note(880, 0.12, partials=((1, 1.0), (2, 0.25))),
     "sound-refused.wav": note(220, 0.08, partials=((1, 1.0), (3, 0.35), (5, 0.15)), release=0.05),
-    "sound-unknown.wav": (note(784, 0.09, partials=((1, 1.0), (2, 0.2)), release=0.03)
-                          + silence(0.02)
-                          + note(587, 0.11, partials=((1, 1.0), (2, 0.2)))),
+    "sound-unknown.wav": (note(784, 0.07, partials=((1, 1.0), (2, 0.2)), release=0.025)
+                          + silence(0.01)
+                          + note(587, 0.075, partials=((1, 1.0), (2, 0.2)), release=0.035)),
 }
 
 
@@ -60,6 +63,7 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
     os.makedirs(folder, exist_ok=True)
     for name, samples in SOUNDS.items():
+        samples = samples + silence(TAIL)
         write(os.path.join(folder, name), samples)
         print(f"{name}: {len(samples) / RATE:.3f} s")
 

@@ -78,11 +78,21 @@ e2e_init()
     echo "display $DISPLAY, artifacts in $E2E_ART"
 }
 
-# e2e_start BIN_DIR WORK_DIR: starts the program from WORK_DIR, which is not its own folder.
+# e2e_settings CONFIG_HOME: the player's settings there hold the zoom at 100 %, the size the
+# layout below is measured at.
+e2e_settings()
+{
+    mkdir -p "$1/tessimo"
+    printf '[affichage]\nzoom=1\n' >"$1/tessimo/tessimo.conf"
+}
+
+# e2e_start BIN_DIR WORK_DIR: starts the program from WORK_DIR, which is not its own folder,
+# with settings of its own, never the user's.
 e2e_start()
 {
     mkdir -p "$2"
-    (cd "$2" && exec "$1/tessimo") >"$E2E_ART/tessimo.log" 2>&1 &
+    e2e_settings "$E2E_ART/config"
+    (cd "$2" && XDG_CONFIG_HOME="$E2E_ART/config" exec "$1/tessimo") >"$E2E_ART/tessimo.log" 2>&1 &
     E2E_PID=$!
 }
 

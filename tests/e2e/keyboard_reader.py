@@ -86,7 +86,12 @@ def application():
 # The accessibility bus and its registry up before the program looks for them.
 pyatspi.Registry.getDesktop(0).childCount
 home = tempfile.mkdtemp(prefix="tessimo-keys-")
-env = dict(os.environ, HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+# Settings of its own, the zoom at 100 %: never the user's.
+os.makedirs(f"{home}/.config/tessimo")
+with open(f"{home}/.config/tessimo/tessimo.conf", "w") as settings:
+    settings.write("[affichage]\nzoom=1\n")
+env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+           QT_ACCESSIBILITY="1")
 env.pop("QT_QPA_PLATFORM", None)
 program = subprocess.Popen([f"{BIN_DIR}/tessimo"], cwd=home, env=env,
                            stdout=open(f"{ART}/tessimo.log", "w"), stderr=subprocess.STDOUT)

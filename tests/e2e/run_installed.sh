@@ -48,6 +48,8 @@ if [ "$(id -u)" -eq 0 ]; then
     chown nobody "$PLAYER_HOME"
 fi
 WORDS="$PLAYER_HOME/.local/share/tessimo"
+e2e_settings "$PLAYER_HOME/.config"
+[ -n "$PLAYER_USER" ] && chown -R "$PLAYER_USER" "$PLAYER_HOME/.config"
 
 # Started as the player, with nothing of this environment but the display. setpriv and env
 # replace themselves with the program, so E2E_PID is the program's own.

@@ -100,6 +100,10 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts_data()
     QTest::newRow("sound") << "AFFICHAGE" << "son" << "Son" << QKeySequence();
     QTest::newRow("help") << "AIDE" << "aide" << "Aide" << QKeySequence(Qt::Key_F1);
     QTest::newRow("editor") << "AIDE" << "vocat" << "Vocatrix" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("zoom in") << "AFFICHAGE" << "agrandir" << "Agrandir" << QKeySequence("Ctrl++");
+    QTest::newRow("zoom out") << "AFFICHAGE" << "reduire" << "Réduire" << QKeySequence("Ctrl+-");
+    QTest::newRow("normal size") << "AFFICHAGE" << "normale" << "Taille normale" << QKeySequence("Ctrl+0");
+    QTest::newRow("fit") << "AFFICHAGE" << "ajuster" << "Ajuster à l'écran" << QKeySequence();
 }
 
 void MainWindowTest::menusHaveTheirEntriesAndShortcuts()

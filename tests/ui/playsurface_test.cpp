@@ -539,8 +539,10 @@ void PlaySurfaceTest::theBagNeverShowsItsLetters()
         QCOMPARE(button->whatsThis(), first->whatsThis());
         QCOMPARE(button->statusTip(), first->statusTip());
         QCOMPARE(button->size(), QSize(twips(350), twips(350)));
+        // Only Qt's own style data, and the designed place and style that a zoom applies again.
         for (const QByteArray& name : button->dynamicPropertyNames())
-            QVERIFY2(name.startsWith("_q_"), name.constData());   // only Qt's own style data
+            QVERIFY2(name.startsWith("_q_") || name == "tessimoTwipsGeometry" || name == "tessimoStyleSheet",
+                     name.constData());
         if (k != bag->selectedButton())
             QCOMPARE(button->grab().toImage(), firstLook);
     }

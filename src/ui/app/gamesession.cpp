@@ -33,6 +33,9 @@ const QRect OptionsFrame(4200, 2500, 6000, 7100);   // grown for the computer an
 const QRect BoardFrame(0, 45, 10640, 10700);
 const QRect BagFrame(4000, 2500, 5720, 4050);
 const QRect PanelFrame(11800, 8000, 2100, 1560);
+// The racks reach 15085 twips across (1006 pixels) and the board 10745 down (716), plus the
+// racks' frames and a few pixels to spare.
+const QSize PlayExtent(1020, 724);
 constexpr int HintCount = 5;
 constexpr int HintWaitMs = 50;
 // The refusal note's top left corner: below the racks, far from the board's centre.
@@ -103,6 +106,11 @@ ScoreSheetWindow* GameSession::scoreSheet() const { return m_sheet; }
 RackWindow* GameSession::rackWindow(int player) const
 {
     return contentOf<RackWindow>(m_racks[player == 0 ? 0 : 1]);
+}
+
+QSize GameSession::playExtent()
+{
+    return PlayExtent;
 }
 
 GameSubWindow* GameSession::frameOf(QWidget* window) const

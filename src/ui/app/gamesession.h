@@ -72,6 +72,10 @@ public:
     ScoreSheetWindow* scoreSheet() const;
     GameSubWindow* frameOf(QWidget* window) const;
 
+    // The extent of the game windows in pixels at 100 %, from the main window's corner to the
+    // far side of the racks and the foot of the board, frames included.
+    static QSize playExtent();
+
 Q_SIGNALS:
     void runningChanged(bool running);
     void hintAvailabilityChanged(bool available);

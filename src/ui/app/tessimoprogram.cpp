@@ -12,8 +12,11 @@
 namespace tessimo {
 
 TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
-    : m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
-      // The settings kept from one run to the next: ~/.config/tessimo/tessimo.conf.
+    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessimo"),
+                 QStringLiteral("tessimo")),
+      m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
+      // The settings kept from one run to the next: ~/.config/tessimo/tessimo.conf, the zoom
+      // above, the sound here.
       m_sound(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                           QStringLiteral("tessimo"), QStringLiteral("tessimo"))),
       m_window(places.editorFolder, m_sound, timeScale),
@@ -21,6 +24,8 @@ TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
       m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)
 {
     m_dialogs.setWordsNote(places.wordsNote);
+    m_window.setZoomSettings(&m_settings);
+    m_window.setPlayExtent(GameSession::playExtent());
     connectGame(places.helpFolder, timeScale);
 }
 
@@ -70,6 +75,7 @@ void TessimoProgram::showMainWindow()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         m_window.setGeometry(screen->availableGeometry());
     m_window.showMaximized();
+    m_window.startZoom();
 }
 
 }  // namespace tessimo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSettings>
 #include <QString>
 
 #include "ui/app/gamesession.h"
@@ -37,6 +38,7 @@ public:
 private:
     void connectGame(const QString& helpFolder, double timeScale);
 
+    QSettings m_settings;   // the player's zoom
     WordFiles m_words;
     SoundService m_sound;
     MainWindow m_window;

@@ -47,12 +47,12 @@ BagWindow::BagWindow(Game& game, double timeScale, QWidget* parent)
     QFont labelFont = font();
     labelFont.setBold(true);
     m_blink->setObjectName(QStringLiteral("Label1"));
-    m_blink->setStyleSheet(QString::fromLatin1(LabelStyle));
+    setZoomedStyleSheet(m_blink, QString::fromLatin1(LabelStyle));
     m_blink->setFont(labelFont);
-    m_blink->setGeometry(twips(QRect(40, 2900, 5500, 330)));
+    placeTwips(m_blink, QRect(40, 2900, 5500, 330));
     m_hint->setObjectName(QStringLiteral("Label2"));
-    m_hint->setStyleSheet(QString::fromLatin1(LabelStyle));
-    m_hint->setGeometry(twips(QRect(40, 3250, 5500, 330)));
+    setZoomedStyleSheet(m_hint, QString::fromLatin1(LabelStyle));
+    placeTwips(m_hint, QRect(40, 3250, 5500, 330));
 
     refresh();
 }
@@ -64,11 +64,11 @@ void BagWindow::layOutButtons()
         button->setObjectName(QStringLiteral("cmd1"));
         button->setToolTip(QStringLiteral("Choisissez-moi !"));
         button->setAccessibleName(QStringLiteral("tuile cachée"));
-        button->setStyleSheet(QString::fromLatin1(ButtonStyle));
+        setZoomedStyleSheet(button, QString::fromLatin1(ButtonStyle));
         button->setFocusPolicy(Qt::NoFocus);
         const int row = k / ButtonsPerRow;
         const int column = k % ButtonsPerRow;
-        button->setGeometry(twips(QRect(column * ColumnStepTwips, RowTops[row], ButtonTwips, ButtonTwips)));
+        placeTwips(button, QRect(column * ColumnStepTwips, RowTops[row], ButtonTwips, ButtonTwips));
         connect(button, &QPushButton::clicked, this, [this, k] { m_game.clickBagButton(k); });
         m_buttons.push_back(button);
     }
@@ -101,9 +101,9 @@ void BagWindow::select(int button)
 {
     if (button < 0 || button >= BagSize)
         return;
-    m_buttons[static_cast<std::size_t>(m_selected)]->setStyleSheet(QString::fromLatin1(ButtonStyle));
+    setZoomedStyleSheet(m_buttons[static_cast<std::size_t>(m_selected)], QString::fromLatin1(ButtonStyle));
     m_selected = button;
-    m_buttons[static_cast<std::size_t>(m_selected)]->setStyleSheet(QString::fromLatin1(SelectedStyle));
+    setZoomedStyleSheet(m_buttons[static_cast<std::size_t>(m_selected)], QString::fromLatin1(SelectedStyle));
 }
 
 void BagWindow::moveSelection(int rowStep, int columnStep)

@@ -24,7 +24,7 @@ namespace {
 constexpr int SquareTwips = 700;
 constexpr int WindowWidthTwips = 10640;
 constexpr int WindowHeightTwips = 10700;
-constexpr int Margin = 4;   // the fixed border around the squares, in pixels
+constexpr int Margin = 4;   // the fixed border around the squares, in pixels at 100 %
 
 const QColor BoardGreen(0, 128, 64);
 const QColor SquareEdge(20, 50, 30);
@@ -37,7 +37,7 @@ const QColor JokerMark(200, 40, 160);
 // Left (or top) edge of column (or row) n: squares touch, 700 twips apart.
 int edge(int n)
 {
-    return Margin + twips(n * SquareTwips);
+    return pixels(Margin) + twips(n * SquareTwips);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ int edge(int n)
 BoardWindow::BoardWindow(Game& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
     setObjectName(QStringLiteral("jeu"));
-    setFixedSize(twips(WindowWidthTwips), twips(WindowHeightTwips));
+    fixSizeTwips(this, QSize(WindowWidthTwips, WindowHeightTwips));
     setAcceptDrops(true);
     setCursor(pointerCursor(QStringLiteral("board")));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -119,7 +119,7 @@ void BoardWindow::paintSquare(QPainter& painter, int square) const
     if (tag != '.')
         paintStateOfPlay(painter, square, area);
     if (m_highlight == square) {
-        painter.setPen(QPen(Highlight, 3));
+        painter.setPen(QPen(Highlight, pixels(3)));
         painter.drawRect(area.adjusted(1, 1, -2, -2));
     }
     if (m_cursor == square && cursorShown())
@@ -129,12 +129,12 @@ void BoardWindow::paintSquare(QPainter& painter, int square) const
 // A frame, and a small wedge on the side the next typed tile goes to.
 void BoardWindow::paintCursor(QPainter& painter, const QRect& area) const
 {
-    const int pen = std::max(2, area.width() / 12);
+    const int pen = std::max(pixels(2), area.width() / 12);
     painter.setPen(QPen(CursorFrame, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const int inset = pen / 2 + 1;
     painter.drawRect(area.adjusted(inset, inset, -inset - 1, -inset - 1));
-    const int wedge = std::max(4, area.width() / 5);
+    const int wedge = std::max(pixels(4), area.width() / 5);
     QPolygon arrow;
     if (m_cursorDown) {
         const int x = area.center().x();

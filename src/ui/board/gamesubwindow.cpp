@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "ui/common/look.h"
 
@@ -20,11 +22,6 @@ Qt::WindowFlags flagsFor(GameSubWindow::Frame frame)
     return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
-QRect pixels(const QRect& twipsRect)
-{
-    return twips(twipsRect);
-}
-
 }  // namespace
 
 GameSubWindow::GameSubWindow(QWidget* content, Frame frame, bool movable)
@@ -39,18 +36,40 @@ GameSubWindow::GameSubWindow(QWidget* content, Frame frame, bool movable)
 
 void GameSubWindow::placeFrame(const QRect& twipsRect)
 {
-    const QRect rect = pixels(twipsRect);
-    setFixedSize(rect.size());
-    move(rect.topLeft());
+    m_frame = twipsRect;
+    m_topLeft.reset();
+    setFixedSize(twips(twipsRect.size()));
+    moveInArea(twipsRect.topLeft());
 }
 
 void GameSubWindow::placeAround(const QPoint& twipsTopLeft)
 {
+    m_topLeft = twipsTopLeft;
+    m_frame.reset();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
     setFixedSize(size());
-    move(twips(twipsTopLeft.x()), twips(twipsTopLeft.y()));
+    moveInArea(twipsTopLeft);
+}
+
+// Positions are from the area's origin, wherever its scroll bars stand.
+void GameSubWindow::moveInArea(const QPoint& twipsTopLeft)
+{
+    QPoint scrolled;
+    if (QMdiArea* area = mdiArea())
+        scrolled = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    move(twips(twipsTopLeft) - scrolled);
+}
+
+void GameSubWindow::customEvent(QEvent* event)
+{
+    if (event->type() != zoomChangeEvent())
+        return QMdiSubWindow::customEvent(event);
+    if (m_frame)
+        placeFrame(*m_frame);
+    else if (m_topLeft)
+        placeAround(*m_topLeft);
 }
 
 void GameSubWindow::setTitleHighlighted(bool highlighted)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <optional>
 
 namespace tessimo {
 
@@ -18,6 +19,7 @@ public:
     void placeFrame(const QRect& twipsRect);
     // Places the window's top left corner and sizes it around its content's fixed size.
     void placeAround(const QPoint& twipsTopLeft);
+    // Both are done again at every zoom change, after the content has laid itself out.
 
     // Closes the window for good; a close requested any other way is refused.
     void closeForGood();
@@ -28,11 +30,16 @@ public:
     bool titleHighlighted() const { return m_highlighted; }
 
 protected:
+    void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void moveInArea(const QPoint& twipsTopLeft);
+
+    std::optional<QRect> m_frame;
+    std::optional<QPoint> m_topLeft;
     bool m_movable;
     bool m_closing = false;
     bool m_highlighted = false;

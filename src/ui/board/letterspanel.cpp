@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/common/look.h"
+
 #include "core/game/game.h"
 
 namespace tessimo {
@@ -17,8 +19,7 @@ LettersPanel::LettersPanel(const Game& game, QWidget* parent) : QWidget(parent),
     setPalette(black);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(2);
+    setLayoutPixels(layout, QMargins(6, 6, 6, 6), 2);
     layout->addWidget(addLabel(QStringLiteral("Label3"), QStringLiteral("Il reste :"), true, 10));
     m_count = addLabel(QStringLiteral("lblp"), QString(), false, 18);
     layout->addWidget(m_count);
@@ -35,12 +36,12 @@ QLabel* LettersPanel::addLabel(const QString& name, const QString& text, bool un
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192);"));
+    setZoomedStyleSheet(label, QStringLiteral("color: rgb(255, 255, 192);"));
     QFont font = label->font();
     font.setUnderline(underlined);
     font.setBold(true);
-    font.setPointSize(pointSize);
     label->setFont(font);
+    setFontPoints(label, pointSize);
     return label;
 }
 

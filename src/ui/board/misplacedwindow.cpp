@@ -27,14 +27,12 @@ MisplacedWindow::MisplacedWindow(double timeScale, QWidget* parent)
     setObjectName(QStringLiteral("fmess"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("ERREUR DE PLACEMENT DE LETTRE...."));
-    setFixedSize(WindowSize);
+    fixSizePixels(this, WindowSize);
 
     QLabel* title = addText(QStringLiteral("Label2"), QStringLiteral("Lettre mal placée."),
                             QRect(110, 18, 280, 34));
     title->setToolTip(QStringLiteral("Comment ça, mal placée?"));
-    QFont big = title->font();
-    big.setPointSize(16);
-    title->setFont(big);
+    setFontPoints(title, 16);
     addText(QStringLiteral("Label1"), QStringLiteral("Vous devez suivre le sens des lettres."),
             QRect(110, 58, 280, 24));
     QLabel* rule = addText(
@@ -66,11 +64,11 @@ QLabel* MisplacedWindow::addText(const QString& name, const QString& text, const
     label->setAlignment(Qt::AlignCenter);
     // Dark on the bright top of the background, pale below.
     const QColor colour = geometry.top() < 100 ? QColor(0, 40, 60) : QColor(255, 255, 210);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    setZoomedStyleSheet(label, QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setGeometry(geometry);
+    placePixels(label, geometry);
     return label;
 }
 
@@ -79,9 +77,10 @@ QLabel* MisplacedWindow::addPicture(const QString& name, const QString& pictureN
 {
     auto* label = new QLabel(this);
     label->setObjectName(name);
-    label->setPixmap(picture(pictureName, QSize(PictureSize, PictureSize)));
+    label->setProperty("pictureName", pictureName);
+    label->setPixmap(picture(pictureName, pixels(QSize(PictureSize, PictureSize))));
     label->setToolTip(toolTip);
-    label->setGeometry(left, PictureTop, PictureSize, PictureSize);
+    placePixels(label, QRect(left, PictureTop, PictureSize, PictureSize));
     return label;
 }
 
@@ -94,15 +93,26 @@ void MisplacedWindow::showAgain()
 
 void MisplacedWindow::swapFaces()
 {
-    if (m_face1->x() == FaceLeft) {
-        m_face1->move(HiddenLeft, PictureTop);
-        m_face2->move(FaceLeft, PictureTop);
+    const QRect face(FaceLeft, PictureTop, PictureSize, PictureSize);
+    const QRect hidden(HiddenLeft, PictureTop, PictureSize, PictureSize);
+    if (m_face1->x() == pixels(FaceLeft)) {
+        placePixels(m_face1, hidden);
+        placePixels(m_face2, face);
         m_blink->hide();
-    } else if (m_face1->x() == HiddenLeft) {
-        m_face1->move(FaceLeft, PictureTop);
-        m_face2->move(HiddenLeft, PictureTop);
+    } else if (m_face1->x() == pixels(HiddenLeft)) {
+        placePixels(m_face1, face);
+        placePixels(m_face2, hidden);
         m_blink->show();
     }
+}
+
+void MisplacedWindow::customEvent(QEvent* event)
+{
+    if (event->type() != zoomChangeEvent())
+        return QWidget::customEvent(event);
+    for (QLabel* label : {m_face1, m_face2, m_blink})
+        label->setPixmap(picture(label->property("pictureName").toString(), pixels(QSize(PictureSize, PictureSize))));
+    centreOnScreen(this);
 }
 
 void MisplacedWindow::paintEvent(QPaintEvent*)

@@ -1,13 +1,19 @@
 // Shared look of the windows: twips to pixels, striped backgrounds, pictures and pointers.
 #include "ui/common/look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -16,12 +22,42 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace tessimo {
 
 namespace {
 
 constexpr double TwipsPerPixel = 15.0;
+double g_zoom = 1.0;
+
+// The designed values kept on a widget or a layout, in twips (points for fonts).
+constexpr const char* GeometryKey = "tessimoTwipsGeometry";
+constexpr const char* FixedSizeKey = "tessimoTwipsFixedSize";
+constexpr const char* FixedWidthKey = "tessimoTwipsFixedWidth";
+constexpr const char* FixedHeightKey = "tessimoTwipsFixedHeight";
+constexpr const char* MinimumSizeKey = "tessimoTwipsMinimumSize";
+constexpr const char* PointsKey = "tessimoPoints";
+constexpr const char* MarginsKey = "tessimoTwipsMargins";   // left, top, right, bottom
+constexpr const char* SpacingKey = "tessimoTwipsSpacing";
+constexpr const char* StyleKey = "tessimoStyleSheet";
+constexpr const char* PictureKey = "tessimoPicture";
+constexpr const char* PictureSizeKey = "tessimoPictureSize";   // pixels at 100 %
+
+// Every "Npx" of a style sheet, zoomed.
+QString zoomedStyle(const QString& designed)
+{
+    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    QString result;
+    qsizetype from = 0;
+    for (auto match = length.globalMatch(designed); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        result += designed.mid(from, found.capturedStart() - from);
+        result += QString::number(pixels(found.captured(1).toInt())) + QStringLiteral("px");
+        from = found.capturedEnd();
+    }
+    return result + designed.mid(from);
+}
 constexpr int PointerSize = 32;
 
 const std::array<const char*, 6> SquareNames = {
@@ -86,7 +122,7 @@ void paintStripeLines(QPainter& painter, const QRect& area, const StripeSpec& sp
 
 double pixelsFromTwips(double t)
 {
-    return t / TwipsPerPixel;
+    return t / TwipsPerPixel * g_zoom;
 }
 
 int twips(int t)
@@ -112,6 +148,26 @@ QSize twips(QSize t)
 QRect twips(const QRect& t)
 {
     return QRect(twips(t.topLeft()), twips(t.size()));
+}
+
+int pixels(int designed)
+{
+    return twips(static_cast<int>(designed * TwipsPerPixel));
+}
+
+QSize pixels(QSize designed)
+{
+    return QSize(pixels(designed.width()), pixels(designed.height()));
+}
+
+QRect pixels(const QRect& designed)
+{
+    return QRect(QPoint(pixels(designed.left()), pixels(designed.top())), pixels(designed.size()));
+}
+
+double points(double designed)
+{
+    return pixelsFromTwips(designed * TwipsPerPixel);
 }
 
 QColor clampedRgb(int red, int green, int blue)
@@ -165,11 +221,12 @@ void paintStripeLines(QPainter& painter, const QRect& area, const StripeSpec& sp
 {
     // Each copy is a one-pixel line; positions are kept in pixels as fractions so that
     // steps below one pixel still add up.
-    const double unit = spec.stepInTwips ? pixelsFromTwips(1.0) : 1.0;
+    const double unit = spec.stepInTwips ? pixelsFromTwips(1.0) : pixelsFromTwips(TwipsPerPixel);
+    const int thickness = std::max(1, pixels(1));
     auto drawLine = [&](double y, const QColor& colour) {
         const int row = area.top() + static_cast<int>(std::floor(y));
         if (row <= area.bottom())
-            painter.fillRect(QRect(area.left(), row, area.width(), 1), colour);
+            painter.fillRect(QRect(area.left(), row, area.width(), std::min(thickness, area.bottom() + 1 - row)), colour);
     };
     if (spec.templateColour.isValid())
         drawLine(0.0, spec.templateColour);
@@ -183,6 +240,232 @@ void paintStripeLines(QPainter& painter, const QRect& area, const StripeSpec& sp
 }
 
 }  // namespace
+
+namespace {
+
+int keptTwips(int designedPixels)
+{
+    return static_cast<int>(designedPixels * TwipsPerPixel);
+}
+
+QSize keptTwips(QSize designedPixels)
+{
+    return QSize(keptTwips(designedPixels.width()), keptTwips(designedPixels.height()));
+}
+
+void applyKept(QWidget* widget)
+{
+    const QVariant pictureName = widget->property(PictureKey);
+    if (pictureName.isValid()) {
+        const QSize size = pixels(widget->property(PictureSizeKey).toSize());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setPixmap(picture(pictureName.toString(), size));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            button->setIcon(QIcon(picture(pictureName.toString(), size)));
+            button->setIconSize(size);
+        }
+    }
+    const QVariant style = widget->property(StyleKey);
+    if (style.isValid())
+        widget->setStyleSheet(zoomedStyle(style.toString()));
+    const QVariant points = widget->property(PointsKey);
+    if (points.isValid()) {
+        QFont font = widget->font();
+        font.setPointSizeF(tessimo::points(points.toDouble()));
+        widget->setFont(font);
+    }
+    const QVariant minimum = widget->property(MinimumSizeKey);
+    if (minimum.isValid())
+        widget->setMinimumSize(twips(minimum.toSize()));
+    const QVariant fixed = widget->property(FixedSizeKey);
+    if (fixed.isValid())
+        widget->setFixedSize(twips(fixed.toSize()));
+    const QVariant width = widget->property(FixedWidthKey);
+    if (width.isValid())
+        widget->setFixedWidth(twips(width.toInt()));
+    const QVariant height = widget->property(FixedHeightKey);
+    if (height.isValid())
+        widget->setFixedHeight(twips(height.toInt()));
+    const QVariant geometry = widget->property(GeometryKey);
+    if (geometry.isValid())
+        widget->setGeometry(twips(geometry.toRect()));
+}
+
+void applyKept(QLayout* layout)
+{
+    const QVariant margins = layout->property(MarginsKey);
+    if (margins.isValid()) {
+        const QRect m = margins.toRect();
+        layout->setContentsMargins(twips(m.left()), twips(m.top()), twips(m.width()), twips(m.height()));
+    }
+    const QVariant spacing = layout->property(SpacingKey);
+    if (spacing.isValid())
+        layout->setSpacing(twips(spacing.toInt()));
+}
+
+// The application's font as it was before any zoom: every other size follows from it.
+std::optional<QFont>& designedApplicationFont()
+{
+    static std::optional<QFont> font;
+    return font;
+}
+
+void scaleApplicationFont()
+{
+    std::optional<QFont>& designed = designedApplicationFont();
+    if (!designed)
+        designed = QApplication::font();
+    QFont font = *designed;
+    if (designed->pointSizeF() > 0)
+        font.setPointSizeF(points(designed->pointSizeF()));
+    else if (designed->pixelSize() > 0)
+        font.setPixelSize(pixels(designed->pixelSize()));
+    QApplication::setFont(font);
+}
+
+int depth(const QWidget* widget)
+{
+    int n = 0;
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+double zoomFactor()
+{
+    return g_zoom;
+}
+
+QFont unzoomedFont()
+{
+    const std::optional<QFont>& designed = designedApplicationFont();
+    QFont font = designed ? *designed : QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF());
+    else
+        font.setPixelSize(font.pixelSize());
+    return font;
+}
+
+QEvent::Type zoomChangeEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void setZoomFactor(double factor)
+{
+    if (!(factor > 0) || !qApp)
+        return;
+    g_zoom = factor;
+    scaleApplicationFont();
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* widget : QApplication::allWidgets())
+        widgets.append(widget);
+    // The innermost first: a frame sized around its content comes after the content.
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) { return depth(a) > depth(b); });
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (!widget)
+            continue;
+        applyKept(widget);
+        for (QLayout* layout : widget->findChildren<QLayout*>(Qt::FindDirectChildrenOnly)) {
+            applyKept(layout);
+            for (QLayout* inner : layout->findChildren<QLayout*>())
+                applyKept(inner);
+        }
+    }
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (widget) {
+            QEvent event(zoomChangeEvent());
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+}
+
+void placeTwips(QWidget* widget, const QRect& designed)
+{
+    widget->setProperty(GeometryKey, designed);
+    applyKept(widget);
+}
+
+void placePixels(QWidget* widget, const QRect& designed)
+{
+    placeTwips(widget, QRect(QPoint(keptTwips(designed.left()), keptTwips(designed.top())),
+                             keptTwips(designed.size())));
+}
+
+void fixSizeTwips(QWidget* widget, QSize designed)
+{
+    widget->setProperty(FixedSizeKey, designed);
+    applyKept(widget);
+}
+
+void fixSizePixels(QWidget* widget, QSize designed)
+{
+    fixSizeTwips(widget, keptTwips(designed));
+}
+
+void fixWidthPixels(QWidget* widget, int designed)
+{
+    widget->setProperty(FixedWidthKey, keptTwips(designed));
+    applyKept(widget);
+}
+
+void fixHeightPixels(QWidget* widget, int designed)
+{
+    widget->setProperty(FixedHeightKey, keptTwips(designed));
+    applyKept(widget);
+}
+
+void setMinimumSizePixels(QWidget* widget, QSize designed)
+{
+    widget->setProperty(MinimumSizeKey, keptTwips(designed));
+    applyKept(widget);
+}
+
+void setFontPoints(QWidget* widget, double designed)
+{
+    widget->setProperty(PointsKey, designed);
+    applyKept(widget);
+}
+
+void showPicture(QLabel* label, const QString& name, QSize designed)
+{
+    label->setProperty(PictureKey, name);
+    label->setProperty(PictureSizeKey, designed);
+    applyKept(label);
+}
+
+void setPictureIcon(QAbstractButton* button, const QString& name, QSize designed)
+{
+    button->setProperty(PictureKey, name);
+    button->setProperty(PictureSizeKey, designed);
+    applyKept(button);
+}
+
+void setZoomedStyleSheet(QWidget* widget, const QString& designed)
+{
+    widget->setProperty(StyleKey, designed);
+    widget->setStyleSheet(zoomedStyle(designed));
+}
+
+void setLayoutPixels(QLayout* layout, QMargins margins, int spacing)
+{
+    layout->setProperty(MarginsKey, QRect(keptTwips(margins.left()), keptTwips(margins.top()),
+                                          keptTwips(margins.right()), keptTwips(margins.bottom())));
+    if (spacing >= 0)
+        layout->setProperty(SpacingKey, keptTwips(spacing));
+    applyKept(layout);
+}
+
+void setSpacingPixels(QLayout* layout, int spacing)
+{
+    layout->setProperty(SpacingKey, keptTwips(spacing));
+    applyKept(layout);
+}
 
 QPixmap picture(const QString& name, QSize size)
 {

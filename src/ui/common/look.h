@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QCursor>
 #include <QPixmap>
@@ -10,20 +13,60 @@
 #include <QString>
 #include <vector>
 
+class QAbstractButton;
+class QLabel;
+class QLayout;
 class QPainter;
 class QWidget;
 
 namespace tessimo {
 
-// Window geometry is designed in twips: 15 twips to the pixel at 96 dots per inch.
-// pixelsFromTwips is the only conversion from twips to pixels; every window laid out from the
-// design goes through it (directly or through the helpers below), so a zoom belongs there.
+// Window geometry is designed in twips: 15 twips to the pixel at 96 dots per inch, times the
+// zoom. pixelsFromTwips is the only conversion from twips to pixels; every window laid out from
+// the design goes through it (directly or through the helpers below), lengths designed in
+// pixels and font sizes too, so that one factor scales the whole play surface.
 double pixelsFromTwips(double t);
 int twips(int t);          // rounded to the nearest pixel
 double twipsF(double t);
 QPoint twips(QPoint t);
 QSize twips(QSize t);
 QRect twips(const QRect& t);   // each of left, top, width and height rounded
+// Lengths designed in pixels at 100 %.
+int pixels(int designed);
+QSize pixels(QSize designed);
+QRect pixels(const QRect& designed);
+// A font size designed in points at 100 %.
+double points(double designed);
+
+// The zoom factor: 1 draws every window at its designed size.
+double zoomFactor();
+// Sets the factor (above 0) and lays out again every open window at it: the application's
+// font, the geometry and fonts kept by the functions below, then zoomChangeEvent() sent to
+// every widget, innermost first, for what a window computes itself.
+void setZoomFactor(double factor);
+QEvent::Type zoomChangeEvent();
+// The application's font at 100 %, its size made explicit: for what does not zoom (the menus).
+QFont unzoomedFont();
+
+// A widget's geometry, fixed size or font size as designed; applied now and again at every
+// zoom change. The pixel forms take lengths designed in pixels at 100 %.
+void placeTwips(QWidget* widget, const QRect& designed);
+void placePixels(QWidget* widget, const QRect& designed);
+void fixSizeTwips(QWidget* widget, QSize designed);
+void fixSizePixels(QWidget* widget, QSize designed);
+void fixWidthPixels(QWidget* widget, int designed);
+void fixHeightPixels(QWidget* widget, int designed);
+void setMinimumSizePixels(QWidget* widget, QSize designed);
+void setFontPoints(QWidget* widget, double designed);
+// A picture shown by a label, or a button's icon, at a size designed in pixels at 100 %,
+// drawn again at every zoom change.
+void showPicture(QLabel* label, const QString& name, QSize designed);
+void setPictureIcon(QAbstractButton* button, const QString& name, QSize designed);
+// A style sheet whose lengths ("12px") are designed pixels at 100 %.
+void setZoomedStyleSheet(QWidget* widget, const QString& designed);
+// A layout's margins and spacing (-1: the style's), designed in pixels.
+void setLayoutPixels(QLayout* layout, QMargins margins, int spacing = -1);
+void setSpacingPixels(QLayout* layout, int spacing);
 
 // A colour from components that may run past 0..255; they are held to that range.
 QColor clampedRgb(int red, int green, int blue);

@@ -41,7 +41,7 @@ QPixmap dragIcon(char tile)
     const int position = letterImageIndex(std::string_view(&tile, 1));
     if (position == 0)
         return QPixmap();
-    return tilePixmap(position, QSize(DragIconSize, DragIconSize));
+    return tilePixmap(position, pixels(QSize(DragIconSize, DragIconSize)));
 }
 
 }  // namespace tessimo

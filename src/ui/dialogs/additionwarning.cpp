@@ -28,7 +28,7 @@ QLabel* plainLabel(const QString& name, const QString& text, const QString& styl
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
+    setZoomedStyleSheet(label, style);
     return label;
 }
 
@@ -66,11 +66,11 @@ AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double ti
 
     // The blinking picture keeps its place while hidden.
     auto* pictureSlot = new QWidget(this);
-    pictureSlot->setFixedSize(WarningSize);
+    fixSizePixels(pictureSlot, WarningSize);
     m_imax = new QLabel(pictureSlot);
     m_imax->setObjectName(QStringLiteral("imax"));
-    m_imax->setFixedSize(WarningSize);
-    m_imax->setPixmap(picture(QStringLiteral("warning"), WarningSize));
+    fixSizePixels(m_imax, WarningSize);
+    showPicture(m_imax, QStringLiteral("warning"), WarningSize);
 
     auto* cmdok = new QPushButton(QStringLiteral("Continuer"), this);
     cmdok->setObjectName(QStringLiteral("cmdok"));
@@ -86,8 +86,8 @@ AdditionWarning::AdditionWarning(QWidget* parent, SoundService& sound, double ti
     middle->addLayout(texts, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 14);
-    layout->setSpacing(12);
+    setLayoutPixels(layout, QMargins(18, 16, 18, 14));
+    setSpacingPixels(layout, 12);
     layout->addWidget(lbli);
     layout->addLayout(middle);
     layout->addWidget(lblwhere);

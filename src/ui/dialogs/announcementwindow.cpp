@@ -26,9 +26,9 @@ AnnouncementWindow::AnnouncementWindow(QWidget* parent, const QString& text, dou
     lbl0->setTextFormat(Qt::PlainText);
     lbl0->setAlignment(Qt::AlignCenter);
     lbl0->setWordWrap(true);
-    lbl0->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 21px; font-weight: bold;"));
+    setZoomedStyleSheet(lbl0, QStringLiteral("color: #ffffff; font-size: 21px; font-weight: bold;"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 10);
+    setLayoutPixels(layout, QMargins(14, 10, 14, 10));
     layout->addWidget(lbl0);
 
     centreOnScreen(this);

@@ -26,7 +26,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* text, cons
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(tip));
-    button->setMinimumSize(110, 32);
+    setMinimumSizePixels(button, QSize(110, 32));
     QFont bold = button->font();
     bold.setBold(true);
     button->setFont(bold);
@@ -61,7 +61,7 @@ HintWindow::HintWindow(QWidget* parent, const std::vector<FoundMove>& moves)
     auto* heading = new QLabel(QStringLiteral("LES MEILLEURS COUPS:"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("color: #002a10; font-size: 16px; font-weight: bold;"));
+    setZoomedStyleSheet(heading, QStringLiteral("color: #002a10; font-size: 16px; font-weight: bold;"));
 
     m_list->setObjectName(QStringLiteral("lstCoups"));
     m_list->setColumnCount(4);
@@ -71,7 +71,7 @@ HintWindow::HintWindow(QWidget* parent, const std::vector<FoundMove>& moves)
     m_list->setItemsExpandable(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setStyleSheet(QString::fromLatin1(ListStyle));
+    setZoomedStyleSheet(m_list, QString::fromLatin1(ListStyle));
     m_list->setToolTip(QStringLiteral("Les cases: A à O de haut en bas, 1 à 15 de gauche à droite."));
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -90,7 +90,7 @@ HintWindow::HintWindow(QWidget* parent, const std::vector<FoundMove>& moves)
 
     m_none->setObjectName(QStringLiteral("lblAucun"));
     m_none->setAlignment(Qt::AlignCenter);
-    m_none->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 18px; font-weight: bold;"));
+    setZoomedStyleSheet(m_none, QStringLiteral("color: #ffffff; font-size: 18px; font-weight: bold;"));
     m_list->setVisible(!moves.empty());
     m_none->setVisible(moves.empty());
     m_place->setEnabled(!moves.empty());
@@ -106,8 +106,8 @@ HintWindow::HintWindow(QWidget* parent, const std::vector<FoundMove>& moves)
     buttons->addWidget(m_close);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 12, 18, 14);
-    layout->setSpacing(10);
+    setLayoutPixels(layout, QMargins(18, 12, 18, 14));
+    setSpacingPixels(layout, 10);
     layout->addWidget(heading);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_none, 1);

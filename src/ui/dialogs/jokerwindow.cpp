@@ -47,15 +47,15 @@ void JokerWindow::buildControls()
     lbla->setWordWrap(true);
     lbla->setToolTip(QStringLiteral("Là,c'est écrit: Tapez la lettre que vous voulez placer à "
                                     "la place du jocker(sans accent, s.v.p.):"));
-    lbla->setStyleSheet(QStringLiteral("color: #10204a; font-weight: bold; font-size: 13px;"));
+    setZoomedStyleSheet(lbla, QStringLiteral("color: #10204a; font-weight: bold; font-size: 13px;"));
 
     m_txt1 = new QLineEdit(this);
     m_txt1->setObjectName(QStringLiteral("txt1"));
     m_txt1->setMaxLength(1);
     m_txt1->setAlignment(Qt::AlignCenter);
-    m_txt1->setFixedSize(56, 56);
+    fixSizePixels(m_txt1, QSize(56, 56));
     m_txt1->setToolTip(QStringLiteral("C'est là, oui."));
-    m_txt1->setStyleSheet(QStringLiteral(
+    setZoomedStyleSheet(m_txt1, QStringLiteral(
         "QLineEdit { font-size: 34px; font-weight: bold; color: #202060; background: #fffdf0;"
         " border: 2px solid #30307a; border-radius: 5px; }"));
     connect(m_txt1, &QLineEdit::textChanged, this, &JokerWindow::textChanged);
@@ -65,12 +65,12 @@ void JokerWindow::buildControls()
     m_cmd1->setToolTip(QStringLiteral("Voilà, c'est bon."));
     m_cmd1->setDefault(true);
     m_cmd1->setEnabled(false);
-    m_cmd1->setFixedSize(110, 34);
+    fixSizePixels(m_cmd1, QSize(110, 34));
     connect(m_cmd1, &QPushButton::clicked, this, &JokerWindow::validateClicked);
 
     m_ima = new QLabel(this);
     m_ima->setObjectName(QStringLiteral("ima"));
-    m_ima->setFixedSize(PictureSize);
+    fixSizePixels(m_ima, PictureSize);
     m_ima->setToolTip(QStringLiteral("Oh lala! ça bouge tout le temps!"));
 
     // The window sees every key before its controls do, and the picture's clicks.
@@ -79,7 +79,7 @@ void JokerWindow::buildControls()
         watched->installEventFilter(this);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
+    setLayoutPixels(layout, QMargins(16, 14, 16, 14));
     layout->setHorizontalSpacing(16);
     layout->addWidget(m_ima, 0, 0, 2, 1, Qt::AlignCenter);
     layout->addWidget(lbla, 0, 1, 1, 3);
@@ -173,7 +173,7 @@ void JokerWindow::nextFrame()
 
 void JokerWindow::showFrame()
 {
-    m_ima->setPixmap(picture(QStringLiteral("joker-%1").arg(std::max(1, m_animFrame)), PictureSize));
+    showPicture(m_ima, QStringLiteral("joker-%1").arg(std::max(1, m_animFrame)), PictureSize);
 }
 
 }  // namespace tessimo

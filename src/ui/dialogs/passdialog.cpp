@@ -35,14 +35,13 @@ void addChoice(QWidget* parent, QGridLayout* layout, int row, const PassChoice& 
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(choice.buttonName));
     button->setToolTip(QString::fromUtf8(choice.tooltip));
-    button->setIcon(QIcon(picture(QString::fromLatin1(choice.picture), ButtonPicture)));
-    button->setIconSize(ButtonPicture);
-    button->setFixedSize(ButtonPicture + QSize(12, 10));
+    setPictureIcon(button, QString::fromLatin1(choice.picture), ButtonPicture);
+    fixSizePixels(button, ButtonPicture + QSize(12, 10));
     button->setAutoDefault(false);
 
     auto* label = new QLabel(QString::fromUtf8(choice.label), parent);
     label->setObjectName(QString::fromLatin1(choice.labelName));
-    label->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 14px; font-weight: bold;"));
+    setZoomedStyleSheet(label, QStringLiteral("color: #ffffff; font-size: 14px; font-weight: bold;"));
     layout->addWidget(button, row, 0);
     layout->addWidget(label, row, 1);
 }
@@ -64,7 +63,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     auto* label1 = new QLabel(QStringLiteral("CHOISSISSEZ VOTRE OPTION:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignCenter);
-    label1->setStyleSheet(QStringLiteral("color: #002a10; font-size: 16px; font-weight: bold;"));
+    setZoomedStyleSheet(label1, QStringLiteral("color: #002a10; font-size: 16px; font-weight: bold;"));
 
     auto* choices = new QGridLayout;
     choices->setHorizontalSpacing(14);
@@ -73,8 +72,8 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
         addChoice(this, choices, row, PassChoices[row]);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 12, 20, 14);
-    layout->setSpacing(10);
+    setLayoutPixels(layout, QMargins(20, 12, 20, 14));
+    setSpacingPixels(layout, 10);
     layout->addWidget(label1);
     layout->addLayout(choices);
     layout->addStretch(1);

@@ -25,9 +25,9 @@ PassNotice::PassNotice(QWidget* parent, const QString& text, double timeScale)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 21px; font-weight: bold;"));
+    setZoomedStyleSheet(label, QStringLiteral("color: #ffffff; font-size: 21px; font-weight: bold;"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 10);
+    setLayoutPixels(layout, QMargins(14, 10, 14, 10));
     layout->addWidget(label);
 
     centreOnScreen(this);

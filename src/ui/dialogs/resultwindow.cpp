@@ -50,8 +50,8 @@ QTextEdit* messageBox(const QString& message, QWidget* parent)
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    box->setFixedHeight(76);
-    box->setStyleSheet(QStringLiteral(
+    fixHeightPixels(box, 76);
+    setZoomedStyleSheet(box, QStringLiteral(
         "QTextEdit { background: #fffdf4; color: #102040; font-size: 15px; font-weight: bold;"
         " border: 2px solid #205060; border-radius: 4px; }"));
     return box;
@@ -75,13 +75,13 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
         auto* label = new QLabel(QString::fromUtf8(line.labelText), this);
         label->setObjectName(QString::fromLatin1(line.labelName));
         label->setToolTip(QString::fromUtf8(line.labelTip));
-        label->setStyleSheet(QStringLiteral("color: #002830; font-size: 16px; font-weight: bold;"));
+        setZoomedStyleSheet(label, QStringLiteral("color: #002830; font-size: 16px; font-weight: bold;"));
         auto* box = new QLineEdit(texts[row], this);
         box->setObjectName(QString::fromLatin1(line.boxName));
         box->setReadOnly(true);
         box->setToolTip(QString::fromUtf8(line.boxTip));
-        box->setFixedWidth(90);
-        box->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: bold; color: #102040;"));
+        fixWidthPixels(box, 90);
+        setZoomedStyleSheet(box, QStringLiteral("font-size: 16px; font-weight: bold; color: #102040;"));
         scores->addWidget(label, row, 0);
         scores->addWidget(box, row, 1);
         // A one-player game has no second score.
@@ -97,15 +97,15 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
         button->setObjectName(QString::fromLatin1(design.name));
         button->setToolTip(QString::fromUtf8(design.tooltip));
         button->setAutoDefault(false);
-        button->setMinimumHeight(32);
+        setMinimumSizePixels(button, QSize(0, 32));
         const ResultAnswer answer = design.answer;
         connect(button, &QPushButton::clicked, this, [this, answer] { finish(answer); });
         buttons->addWidget(button);
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 16);
-    layout->setSpacing(14);
+    setLayoutPixels(layout, QMargins(22, 18, 22, 16));
+    setSpacingPixels(layout, 14);
     layout->addLayout(scores);
     layout->addWidget(messageBox(message, this));
     layout->addLayout(buttons);

@@ -21,11 +21,11 @@ SearchingWindow::SearchingWindow(QWidget* parent, double timeScale)
 {
     setObjectName(QStringLiteral("frmcher"));
     setWindowTitle(QString(18, QLatin1Char(' ')) + QStringLiteral("...Recherche en cours..."));
-    setFixedSize(320, 250);   // designed in pixels
+    fixSizePixels(this, QSize(320, 250));   // designed in pixels
     setStripes(stripesOver(QColor(251, 1, 0), oneBandStripes(redToGreen, 1.0, false)));
 
     m_img->setObjectName(QStringLiteral("img"));
-    m_img->setFixedSize(PictureSize);
+    fixSizePixels(m_img, PictureSize);
     m_img->setScaledContents(true);
 
     auto* label = new QLabel(QStringLiteral("Verification du mot dans           le"
@@ -35,10 +35,10 @@ SearchingWindow::SearchingWindow(QWidget* parent, double timeScale)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #ffff00; font-weight: bold; font-size: 15px;"));
+    setZoomedStyleSheet(label, QStringLiteral("color: #ffff00; font-weight: bold; font-size: 15px;"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 22, 24, 18);
+    setLayoutPixels(layout, QMargins(24, 22, 24, 18));
     layout->addWidget(m_img, 0, Qt::AlignHCenter);
     layout->addWidget(label, 1);
 
@@ -50,7 +50,7 @@ SearchingWindow::SearchingWindow(QWidget* parent, double timeScale)
 void SearchingWindow::showNextFrame()
 {
     m_searchFrame = m_searchFrame % FrameCount + 1;
-    m_img->setPixmap(picture(QStringLiteral("searching-%1").arg(m_searchFrame), PictureSize));
+    showPicture(m_img, QStringLiteral("searching-%1").arg(m_searchFrame), PictureSize);
     Q_EMIT frameShown(m_searchFrame);
 }
 

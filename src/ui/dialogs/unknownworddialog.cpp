@@ -80,7 +80,7 @@ void UnknownWordDialog::buildControls()
     auto* lblmm = new QLabel(QStringLiteral("Absent du dictionnaire ! "), this);
     lblmm->setObjectName(QStringLiteral("lblmm"));
     lblmm->setTextFormat(Qt::PlainText);
-    lblmm->setStyleSheet(QStringLiteral("color: #002000; font-weight: bold; font-size: 17px;"));
+    setZoomedStyleSheet(lblmm, QStringLiteral("color: #002000; font-weight: bold; font-size: 17px;"));
     lblmm->setGeometry(twipsRect(330, 150, 4530, 420));
 
     m_txtmo = new QLineEdit(this);
@@ -89,7 +89,7 @@ void UnknownWordDialog::buildControls()
     m_txtmo->setFocusPolicy(Qt::NoFocus);
     m_txtmo->setAlignment(Qt::AlignCenter);
     m_txtmo->setToolTip(QStringLiteral("Ce mot là, je le connais pas, moi."));
-    m_txtmo->setStyleSheet(QStringLiteral(
+    setZoomedStyleSheet(m_txtmo, QStringLiteral(
         "QLineEdit { color: #e00000; background: #fffdf4; font-size: 28px; font-weight: bold;"
         " border: 2px solid #804000; border-radius: 4px; }"));
     m_txtmo->setGeometry(twipsRect(330, 660, 4530, 660));
@@ -97,22 +97,21 @@ void UnknownWordDialog::buildControls()
     m_txt1 = new QLabel(QStringLiteral("?"), this);
     m_txt1->setObjectName(QStringLiteral("txt1"));
     m_txt1->setAlignment(Qt::AlignCenter);
-    m_txt1->setStyleSheet(QStringLiteral("color: #ffff40; font-size: 30px; font-weight: bold;"));
+    setZoomedStyleSheet(m_txt1, QStringLiteral("color: #ffff40; font-size: 30px; font-weight: bold;"));
     m_txt1->setGeometry(twipsRect(HopFirst, HopTop, HopSize, HopSize));
 
     auto* label1 = new QLabel(QStringLiteral("Que voulez-vous faire? ajouter ou accepter ?"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setTextFormat(Qt::PlainText);
     label1->setAlignment(Qt::AlignCenter);
-    label1->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    setZoomedStyleSheet(label1, QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
     label1->setGeometry(twipsRect(0, 2280, ClientWidth, 420));
 
     for (const ButtonDesign& design : ButtonDesigns) {
         auto* button = new QPushButton(QString::fromUtf8(design.text), this);
         button->setObjectName(QString::fromLatin1(design.name));
         button->setToolTip(QString::fromUtf8(design.tooltip));
-        button->setIcon(QIcon(picture(QString::fromLatin1(design.picture), ButtonPicture)));
-        button->setIconSize(ButtonPicture);
+        setPictureIcon(button, QString::fromLatin1(design.picture), ButtonPicture);
         button->setAutoDefault(false);
         const bool withText = *design.text != '\0';
         button->setGeometry(twipsRect(design.left, ButtonTop,

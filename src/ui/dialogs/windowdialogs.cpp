@@ -70,8 +70,8 @@ void WindowDialogs::reportAdditionFailed(const std::string& word, const std::str
                     QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("additionFailed"));
     box.setTextFormat(Qt::PlainText);
-    box.setIconPixmap(picture(QStringLiteral("warning"), QSize(56, 56)));
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 430px; font-size: 13px; }"));
+    box.setIconPixmap(picture(QStringLiteral("warning"), pixels(QSize(56, 56))));
+    setZoomedStyleSheet(&box, QStringLiteral("QLabel#qt_msgbox_label { min-width: 430px; font-size: 13px; }"));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Bon, d'accord"));
     box.exec();
 }

@@ -58,7 +58,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
+    setZoomedStyleSheet(label, style);
     return label;
 }
 
@@ -70,7 +70,7 @@ HelpMenuWindow::HelpMenuWindow(const QString& folder, QWidget* parent, double ti
 {
     setObjectName(QStringLiteral("frma"));
     setWindowTitle(QStringLiteral("       AIDE & INFOS"));
-    setFixedSize(WindowSize);
+    fixSizePixels(this, WindowSize);
     fitCaption(this);
     buildTopics();
     buildDecoration();
@@ -105,9 +105,8 @@ void HelpMenuWindow::buildTopics()
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(entry.button));
         button->setToolTip(QString::fromUtf8(entry.tooltip));
-        button->setIcon(QIcon(picture(QString::fromLatin1(entry.picture), QSize(36, 36))));
-        button->setIconSize(QSize(36, 36));
-        button->setGeometry(ButtonLeft, top, ButtonSize, ButtonSize);
+        setPictureIcon(button, QString::fromLatin1(entry.picture), QSize(36, 36));
+        placePixels(button, QRect(ButtonLeft, top, ButtonSize, ButtonSize));
         const int topic = entry.topic;
         connect(button, &QToolButton::clicked, this, [this, topic] {
             if (topic == 0)
@@ -116,7 +115,7 @@ void HelpMenuWindow::buildTopics()
                 openHelpTopic(topic);
         });
         QLabel* label = makeLabel(this, entry.label, QString::fromUtf8(entry.text), labelStyle);
-        label->setGeometry(ButtonLeft + ButtonSize + 12, top, 220, ButtonSize);
+        placePixels(label, QRect(ButtonLeft + ButtonSize + 12, top, 220, ButtonSize));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         outline(label);
     }
@@ -127,17 +126,17 @@ void HelpMenuWindow::buildDecoration()
     m_questionMark = makeLabel(this, "lblk", QStringLiteral("?"),
                                QStringLiteral("color: rgb(230, 0, 0); font-weight: bold; font-size: 40px;"));
     m_questionMark->setToolTip(QStringLiteral("?????????"));
-    m_questionMark->setGeometry(8, 0, 36, 48);
+    placePixels(m_questionMark, QRect(8, 0, 36, 48));
 
     QLabel* title = makeLabel(this, "lblx", QStringLiteral("AIDES, REQUETES, DIVERSES INFOS."),
                               QStringLiteral("color: rgb(0, 20, 90); font-weight: bold; font-size: 14px;"));
-    title->setGeometry(WindowSize.width() - 330, 12, 318, 24);
+    placePixels(title, QRect(WindowSize.width() - 330, 12, 318, 24));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("ima"));
-    image->setGeometry(PictureArea);
-    image->setPixmap(picture(QStringLiteral("help-picture"), PictureArea.size()));
+    placePixels(image, PictureArea);
+    showPicture(image, QStringLiteral("help-picture"), PictureArea.size());
 
     m_sentence = makeLabel(this, "lblz",
                            QStringLiteral("Jeu de lettres, émulateur de Carrelot qui n'a pas sa réputation "
@@ -146,7 +145,7 @@ void HelpMenuWindow::buildDecoration()
                                           " font-size: 12px; padding: 6px; border-radius: 6px;"));
     m_sentence->setWordWrap(true);
     m_sentence->setAlignment(Qt::AlignCenter);
-    m_sentence->setGeometry(PictureArea.adjusted(8, 38, -8, -38));
+    placePixels(m_sentence, PictureArea.adjusted(8, 38, -8, -38));
 }
 
 void HelpMenuWindow::paintEvent(QPaintEvent*)
@@ -170,8 +169,8 @@ void HelpMenuWindow::toggleSentence()
 
 void HelpMenuWindow::stepQuestionMark()
 {
-    int top = m_questionMark->y() + QuestionStep;
-    if (top > QuestionLowest)
+    int top = m_questionMark->y() + pixels(QuestionStep);
+    if (top > pixels(QuestionLowest))
         top = 0;
     m_questionMark->move(m_questionMark->x(), top);
 }

@@ -94,7 +94,7 @@ QString HelpViewer::fileNameFor(int topic)
 
 void HelpViewer::place()
 {
-    setFixedSize(twips(WindowWidth) - FrameWidth, twips(WindowHeight) - FrameHeight);
+    setFixedSize(twips(WindowWidth) - FrameWidth, twips(WindowHeight) - FrameHeight);   // the frame is the desktop's
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + QPoint(twips(WindowLeft), twips(WindowTop)));
@@ -146,7 +146,7 @@ void HelpViewer::loadHelpText(const QString& folder, int topic)
 void HelpViewer::present(const RichDocument& document)
 {
     RichTextRenderer::render(document, *m_text->document());
-    m_text->document()->setDocumentMargin(TextMargin);
+    m_text->document()->setDocumentMargin(pixels(TextMargin));
     m_text->moveCursor(QTextCursor::Start);
 }
 

@@ -1,4 +1,4 @@
-// RTF lengths are twips; the viewer lays out in pixels, 15 twips to the pixel.
+// RTF lengths are twips; the viewer lays out in pixels, through the one conversion of the look.
 #include "ui/help/richtextrenderer.h"
 
 #include <QTextBlock>
@@ -9,18 +9,19 @@
 #include <array>
 
 #include "core/help/richdocument.h"
+#include "ui/common/look.h"
 
 namespace tessimo {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-constexpr double MaxMargin = 400.0;   // pixels; a wild indent in a file must not push the text away
-constexpr int ListIndentWidth = 24;   // pixels per list level
+constexpr double MaxMargin = 400.0;   // pixels at 100 %; a wild indent in a file must not push the text away
+constexpr int ListIndentWidth = 24;   // pixels per list level at 100 %
 
-double pixels(int twipsValue)
+double lengthFromTwips(int twipsValue)
 {
-    return std::clamp(twipsValue / TwipsPerPixel, -MaxMargin, MaxMargin);
+    const double most = MaxMargin * zoomFactor();
+    return std::clamp(pixelsFromTwips(twipsValue), -most, most);
 }
 
 Qt::Alignment alignmentOf(RichAlignment alignment)
@@ -42,7 +43,7 @@ QTextCharFormat charFormat(const RichCharFormat& format)
     result.setFontItalic(format.italic);
     result.setFontUnderline(format.underline);
     result.setFontStrikeOut(format.strike);
-    result.setFontPointSize(std::clamp(format.halfPoints / 2.0, 4.0, 96.0));
+    result.setFontPointSize(points(std::clamp(format.halfPoints / 2.0, 4.0, 96.0)));
     if (!format.fontName.empty())
         result.setFontFamilies({QString::fromStdString(format.fontName)});
     if (format.colour)
@@ -61,13 +62,13 @@ QTextBlockFormat blockFormat(const RichParagraph& paragraph)
 {
     QTextBlockFormat result;
     result.setAlignment(alignmentOf(paragraph.alignment));
-    result.setTopMargin(std::max(0.0, pixels(paragraph.spaceBefore)));
-    result.setBottomMargin(std::max(0.0, pixels(paragraph.spaceAfter)));
-    result.setRightMargin(std::max(0.0, pixels(paragraph.rightIndent)));
+    result.setTopMargin(std::max(0.0, lengthFromTwips(paragraph.spaceBefore)));
+    result.setBottomMargin(std::max(0.0, lengthFromTwips(paragraph.spaceAfter)));
+    result.setRightMargin(std::max(0.0, lengthFromTwips(paragraph.rightIndent)));
     if (paragraph.bulletText.empty()) {
-        const double left = std::max(0.0, pixels(paragraph.leftIndent));
+        const double left = std::max(0.0, lengthFromTwips(paragraph.leftIndent));
         result.setLeftMargin(left);
-        result.setTextIndent(std::max(-left, pixels(paragraph.firstIndent)));
+        result.setTextIndent(std::max(-left, lengthFromTwips(paragraph.firstIndent)));
     }
     return result;
 }
@@ -86,8 +87,8 @@ QTextListFormat::Style listStyle(const std::string& mark)
 
 int listLevel(const RichParagraph& paragraph)
 {
-    const double left = std::max(0.0, pixels(paragraph.leftIndent));
-    return std::max(1, static_cast<int>(left / ListIndentWidth + 0.5));
+    const double left = std::max(0.0, lengthFromTwips(paragraph.leftIndent));
+    return std::max(1, static_cast<int>(left / pixels(ListIndentWidth) + 0.5));
 }
 
 QString shownText(const std::string& text)
@@ -124,7 +125,7 @@ private:
 void RichTextRenderer::render(const RichDocument& document, QTextDocument& target)
 {
     target.clear();
-    target.setIndentWidth(ListIndentWidth);
+    target.setIndentWidth(pixels(ListIndentWidth));
     QTextCursor cursor(&target);
     // One edit block: the document is laid out once at its end, not after every run.
     cursor.beginEditBlock();

@@ -72,7 +72,7 @@ RackWindow::RackWindow(Game& game, int player, QWidget* parent)
     const RackLook& look = Looks.at(static_cast<std::size_t>(player));
     setObjectName(player == 0 ? QStringLiteral("Joueur") : QStringLiteral("Joueur1"));
     setWindowTitle(text(look.designedCaption));
-    setFixedSize(twips(QSize(look.lineWidthTwips, ClientHeightTwips)));
+    fixSizeTwips(this, QSize(look.lineWidthTwips, ClientHeightTwips));
     if (look.customPointer)
         setCursor(pointerCursor(QStringLiteral("rack")));
     buildControls();
@@ -87,20 +87,20 @@ void RackWindow::buildControls()
     m_score->setTextFormat(Qt::PlainText);
     m_score->setToolTip(text("ça, ce sont tes points."));
     m_score->setAlignment(look.scoreAlignment);
-    m_score->setStyleSheet(QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(220, 0, 0);"));
+    setZoomedStyleSheet(m_score, QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(220, 0, 0);"));
     QFont scoreFont = m_score->font();
-    scoreFont.setPointSize(20);
     scoreFont.setBold(true);
     m_score->setFont(scoreFont);
-    m_score->setGeometry(8, 6, 100, 42);
+    setFontPoints(m_score, 20);
+    placePixels(m_score, QRect(8, 6, 100, 42));
     m_score->installEventFilter(this);
 
     m_points = new QLabel(QStringLiteral("Points"), this);
     m_points->setObjectName(QStringLiteral("Text1"));
     m_points->setToolTip(text(look.pointsToolTip));
-    m_points->setStyleSheet(QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(90, 90, 90);"));
+    setZoomedStyleSheet(m_points, QString::fromLatin1(BoxStyle) + QStringLiteral("color: rgb(90, 90, 90);"));
     m_points->setAlignment(Qt::AlignCenter);
-    m_points->setGeometry(8, 50, 100, 22);
+    placePixels(m_points, QRect(8, 50, 100, 22));
     m_points->installEventFilter(this);
 
     m_validate = addButton(QStringLiteral("Valid"), QStringLiteral("VALIDER"), text(look.validToolTip),
@@ -115,20 +115,35 @@ void RackWindow::buildControls()
 
     for (int i = 0; i < RackSize; ++i) {
         auto* slot = new RackSlot(i, m_player, this);
-        const int left = twips(SlotLeftTwips + SlotTwips * i);
-        slot->setGeometry(left, twips(SlotTopTwips), twips(SlotLeftTwips + SlotTwips * (i + 1)) - left,
-                          twips(SlotTwips));
         connect(slot, &RackSlot::pressed, this, &RackWindow::startDrag);
         connect(slot, &RackSlot::tileDropped, this,
                 [this](int from, int to) { m_game.swapRackSlots(m_player, from, to); });
         m_slots[static_cast<std::size_t>(i)] = slot;
     }
     m_slots[0]->setToolTip(text(look.firstSlotToolTip));
+    placeSlots();
 
     m_shuffle = new QAction(text("Mélanger"), this);
     m_shuffle->setObjectName(QStringLiteral("melanger"));
     m_shuffle->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     connect(m_shuffle, &QAction::triggered, this, &RackWindow::shuffle);
+}
+
+// The slots touch: each one ends where the next begins, whatever the rounding.
+void RackWindow::placeSlots()
+{
+    for (int i = 0; i < RackSize; ++i) {
+        const int left = twips(SlotLeftTwips + SlotTwips * i);
+        m_slots[static_cast<std::size_t>(i)]->setGeometry(
+            left, twips(SlotTopTwips), twips(SlotLeftTwips + SlotTwips * (i + 1)) - left, twips(SlotTwips));
+    }
+}
+
+void RackWindow::customEvent(QEvent* event)
+{
+    if (event->type() == zoomChangeEvent())
+        placeSlots();
+    QWidget::customEvent(event);
 }
 
 void RackWindow::shuffle()
@@ -152,7 +167,7 @@ QPushButton* RackWindow::addButton(const QString& name, const QString& caption,
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setGeometry(geometry);
+    placePixels(button, geometry);
     button->setFocusPolicy(Qt::TabFocus);
     QFont bold = button->font();
     bold.setBold(true);

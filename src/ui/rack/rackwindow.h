@@ -57,9 +57,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     void buildControls();
+    void placeSlots();
     QPushButton* addButton(const QString& name, const QString& text, const QString& toolTip,
                            const QRect& geometry);
     void startDrag(int slot);

@@ -10,8 +10,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollBar>
 
+#include "ui/common/look.h"
 #include "ui/common/soundservice.h"
+#include "ui/common/zoom.h"
 #include "ui/shell/quitrefusalwindow.h"
 #include "ui/shell/titlewindow.h"
 
@@ -30,6 +33,10 @@ MainWindow::MainWindow(const QString& editorFolder, SoundService& sound, double 
     setWindowTitle(caption());
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(Qt::black);
+    // Zoomed beyond the screen, the game windows can still be reached.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->installEventFilter(this);
     setCentralWidget(m_area);
     buildMenus();
     setGameRunning(false);
@@ -85,15 +92,76 @@ void MainWindow::buildMenus()
     connect(editor, &QAction::triggered, this, &MainWindow::launchDictionaryEditor);
 }
 
+// AFFICHAGE: the zoom of the game windows (the menus themselves keep their size), then the sound.
 void MainWindow::buildViewMenu()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("AFFICHAGE"));
-    view->setObjectName(QStringLiteral("affichage"));
+    QMenu* display = menuBar()->addMenu(QStringLiteral("AFFICHAGE"));
+    display->setObjectName(QStringLiteral("affichage"));
+    m_zoomIn = addEntry(display, "agrandir", QStringLiteral("Agrandir"), QKeySequence(QStringLiteral("Ctrl++")));
+    m_zoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    m_zoomOut = addEntry(display, "reduire", QStringLiteral("Réduire"), QKeySequence(QStringLiteral("Ctrl+-")));
+    QAction* normal = addEntry(display, "normale", QStringLiteral("Taille normale"), QKeySequence(QStringLiteral("Ctrl+0")));
+    QAction* fit = addEntry(display, "ajuster", QStringLiteral("Ajuster à l'écran"), QKeySequence());
+    connect(m_zoomIn, &QAction::triggered, this, [this] { chooseZoom(largerZoom(zoomFactor())); });
+    connect(m_zoomOut, &QAction::triggered, this, [this] { chooseZoom(smallerZoom(zoomFactor())); });
+    connect(normal, &QAction::triggered, this, [this] { chooseZoom(MinZoom); });
+    connect(fit, &QAction::triggered, this, &MainWindow::fitZoom);
+    display->addSeparator();
     // Every sound of the game, on or off; the choice is kept from one run to the next.
-    QAction* sound = addEntry(view, "son", QStringLiteral("Son"), QKeySequence());
+    QAction* sound = addEntry(display, "son", QStringLiteral("Son"), QKeySequence());
     sound->setCheckable(true);
     sound->setChecked(m_sound.isOn());
     connect(sound, &QAction::toggled, this, [this](bool on) { m_sound.setOn(on); });
+    for (QWidget* menu : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(display)})
+        menu->setFont(unzoomedFont());
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(unzoomedFont());
+    applyZoom(zoomFactor());
+}
+
+void MainWindow::startZoom()
+{
+    const std::optional<double> remembered = m_settings ? rememberedZoom(*m_settings) : std::nullopt;
+    m_fitting = !remembered;
+    applyZoom(remembered ? *remembered : fittingZoomNow());
+}
+
+double MainWindow::fittingZoomNow() const
+{
+    return fittingZoom(m_area->size(), m_playExtent);
+}
+
+void MainWindow::chooseZoom(double factor)
+{
+    m_fitting = false;
+    applyZoom(factor);
+    if (m_settings)
+        rememberZoom(*m_settings, zoomFactor());
+}
+
+// "Ajuster à l'écran": the fit, now and whenever the area changes size, and at the next start.
+void MainWindow::fitZoom()
+{
+    m_fitting = true;
+    applyZoom(fittingZoomNow());
+    if (m_settings)
+        rememberZoom(*m_settings, std::nullopt);
+}
+
+void MainWindow::applyZoom(double factor)
+{
+    factor = heldZoom(factor);
+    if (factor != zoomFactor())
+        setZoomFactor(factor);
+    m_zoomIn->setEnabled(factor < MaxZoom);
+    m_zoomOut->setEnabled(factor > MinZoom);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize && m_fitting)
+        applyZoom(fittingZoomNow());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setGameRunning(bool running)

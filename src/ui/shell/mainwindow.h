@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class QAction;
 class QMdiArea;
+class QSettings;
 
 namespace tessimo {
 
@@ -30,6 +32,16 @@ public:
     // "Conseil" is offered while a person is to move.
     void setHintAvailable(bool available);
 
+    // The zoom: `settings` keeps the player's factor between runs (none: nothing is kept), and
+    // the game windows' extent in pixels at 100 % is what a fit must hold in the free area.
+    void setZoomSettings(QSettings* settings) { m_settings = settings; }
+    void setPlayExtent(QSize designedPixels) { m_playExtent = designedPixels; }
+    // At start: the remembered factor, else the fit, which then follows the area's size until
+    // the player chooses a factor.
+    void startZoom();
+    // The factor that fits the play extent to the free area of the main window.
+    double fittingZoomNow() const;
+
     // What ends the program after the title window; tests replace it.
     void setExitHandler(std::function<void()> handler) { m_exit = std::move(handler); }
 
@@ -46,10 +58,14 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildViewMenu();
+    void chooseZoom(double factor);
+    void fitZoom();
+    void applyZoom(double factor);
     QAction* addEntry(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys);
     void showEditorProblem(const QString& text);
 
@@ -60,6 +76,11 @@ private:
     QAction* m_newGame = nullptr;
     QAction* m_closeGame = nullptr;
     QAction* m_hint = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    QSettings* m_settings = nullptr;
+    QSize m_playExtent;
+    bool m_fitting = false;   // the factor follows the free area
     std::function<void()> m_exit;
 };
 

@@ -71,6 +71,13 @@ OptionsWindow::OptionsWindow(OptionsAnimation& animation, double timeScale, QWid
     showFrames();
 }
 
+void OptionsWindow::customEvent(QEvent* event)
+{
+    if (event->type() == zoomChangeEvent())
+        showFrames();   // the pictures drawn again at their new size
+    QWidget::customEvent(event);
+}
+
 void OptionsWindow::buildControls()
 {
     m_picture = new QLabel(this);
@@ -78,14 +85,14 @@ void OptionsWindow::buildControls()
     m_picture->setToolTip(text("Mais non, c'est pas là le jeu!"));
     m_picture->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_picture->setLineWidth(2);
-    m_picture->setStyleSheet(QStringLiteral("color: rgb(255, 255, 192); background: rgb(0, 60, 30);"));
-    m_picture->setGeometry(twips(QRect(QPoint(300, 240), PictureSizeTwips + QSize(60, 60))));
+    setZoomedStyleSheet(m_picture, QStringLiteral("color: rgb(255, 255, 192); background: rgb(0, 60, 30);"));
+    placeTwips(m_picture, QRect(QPoint(300, 240), PictureSizeTwips + QSize(60, 60)));
     m_picture->setAlignment(Qt::AlignCenter);
 
     m_letter = new QLabel(this);
     m_letter->setObjectName(QStringLiteral("iml"));
     m_letter->setToolTip(text("ça, ce sont des lettres qui défilent."));
-    m_letter->setGeometry(twips(QRect(QPoint(4500, 600), LetterSizeTwips)));
+    placeTwips(m_letter, QRect(QPoint(4500, 600), LetterSizeTwips));
 
     m_one = addOption(QStringLiteral("Opt0"), QStringLiteral(" 1 Joueur."),
                       text("Jouez seul(e), vous êtes sûr(e) de gagner."), QRect(2400, 510, 1920, 390));
@@ -138,14 +145,14 @@ QRadioButton* OptionsWindow::addOption(const QString& name, const QString& capti
     auto* option = new QRadioButton(caption, this);
     option->setObjectName(name);
     option->setToolTip(toolTip);
-    option->setGeometry(twips(geometry));
+    placeTwips(option, geometry);
     QPalette pale = option->palette();
     pale.setColor(QPalette::WindowText, QColor(255, 255, 192));
     option->setPalette(pale);
     QFont bold = option->font();
     bold.setBold(true);
-    bold.setPointSize(11);
     option->setFont(bold);
+    setFontPoints(option, 11);
     return option;
 }
 
@@ -154,14 +161,14 @@ void OptionsWindow::buildLevelList()
 {
     m_levelLabel = addLabel(text("Niveau de Tessimo:"), QRect(360, 2370, 2400, 300));
     m_levelLabel->setObjectName(QStringLiteral("lblNiveau"));
-    m_levelLabel->setStyleSheet(QStringLiteral("QLabel { %1 } QLabel:disabled { color: rgb(150, 170, 150); }")
+    setZoomedStyleSheet(m_levelLabel, QStringLiteral("QLabel { %1 } QLabel:disabled { color: rgb(150, 170, 150); }")
                                     .arg(QString::fromLatin1(TextStyle)));
     m_levels = new QComboBox(this);
     m_levels->setObjectName(QStringLiteral("cboNiveau"));
     for (ComputerLevel level : ComputerLevels)
         m_levels->addItem(fromView(levelTitle(level)));
     m_levels->setToolTip(text("Du plus gentil au plus coriace: à vous de voir."));
-    m_levels->setGeometry(twips(QRect(2850, 2310, 2700, 420)));
+    placeTwips(m_levels, QRect(2850, 2310, 2700, 420));
     m_levels->setCurrentIndex(m_animation.levelIndex);
     connect(m_levels, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_animation.levelIndex = index; });
@@ -170,11 +177,11 @@ void OptionsWindow::buildLevelList()
 QLabel* OptionsWindow::addLabel(const QString& caption, const QRect& geometry)
 {
     auto* label = new QLabel(caption, this);
-    label->setStyleSheet(QString::fromLatin1(TextStyle));
+    setZoomedStyleSheet(label, QString::fromLatin1(TextStyle));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(twips(geometry));
+    placeTwips(label, geometry);
     return label;
 }
 
@@ -184,7 +191,7 @@ QLineEdit* OptionsWindow::addNameBox(const QString& name, const QString& initial
     auto* box = new QLineEdit(initial, this);
     box->setObjectName(name);
     box->setToolTip(toolTip);
-    box->setGeometry(twips(QRect(360, top, 5190, 390)));
+    placeTwips(box, QRect(360, top, 5190, 390));
     box->setMaxLength(MaxNameLength);
     // A pasted name with line breaks becomes one line.
     connect(box, &QLineEdit::textChanged, box, [box](const QString& typed) {
@@ -205,7 +212,7 @@ QPushButton* OptionsWindow::addButton(const QString& name, const QString& captio
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setGeometry(twips(QRect(left, 5550, 1620, 510)));
+    placeTwips(button, QRect(left, 5550, 1620, 510));
     return button;
 }
 

@@ -48,7 +48,7 @@ QuitRefusalWindow::QuitRefusalWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAnnulQuit"));
     setWindowTitle(caption());
-    setFixedSize(twips(WidthTwips), twips(HeightTwips));
+    fixSizeTwips(this, QSize(WidthTwips, HeightTwips));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Green);

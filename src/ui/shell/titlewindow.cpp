@@ -19,7 +19,7 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmxx"));
-    setFixedSize(twips(QSize(WidthTwips, HeightTwips)));
+    fixSizeTwips(this, QSize(WidthTwips, HeightTwips));
     setStyleSheet(QStringLiteral("QDialog#frmxx { background: black; }"));
 
     auto* label = new QLabel(QStringLiteral("TESSIMO"), this);

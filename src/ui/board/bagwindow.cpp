@@ -44,11 +44,9 @@ BagWindow::BagWindow(Game& game, double timeScale, QWidget* parent)
     setStyleSheet(QString());
     layOutButtons();
 
-    QFont labelFont = font();
-    labelFont.setBold(true);
     m_blink->setObjectName(QStringLiteral("Label1"));
     setZoomedStyleSheet(m_blink, QString::fromLatin1(LabelStyle));
-    m_blink->setFont(labelFont);
+    setBold(m_blink);
     placeTwips(m_blink, QRect(40, 2900, 5500, 330));
     m_hint->setObjectName(QStringLiteral("Label2"));
     setZoomedStyleSheet(m_hint, QString::fromLatin1(LabelStyle));

@@ -65,9 +65,7 @@ QLabel* MisplacedWindow::addText(const QString& name, const QString& text, const
     // Dark on the bright top of the background, pale below.
     const QColor colour = geometry.top() < 100 ? QColor(0, 40, 60) : QColor(255, 255, 210);
     setZoomedStyleSheet(label, QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    setBold(label);
     placePixels(label, geometry);
     return label;
 }

@@ -321,6 +321,8 @@ void scaleApplicationFont()
     else if (designed->pixelSize() > 0)
         font.setPixelSize(pixels(designed->pixelSize()));
     QApplication::setFont(font);
+    // The windows take the new font now, before they are laid out again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 }
 
 int depth(const QWidget* widget)
@@ -424,6 +426,14 @@ void setMinimumSizePixels(QWidget* widget, QSize designed)
 {
     widget->setProperty(MinimumSizeKey, keptTwips(designed));
     applyKept(widget);
+}
+
+void setBold(QWidget* widget)
+{
+    // Only the weight is set: a copy of widget->font() would pin its size too.
+    QFont bold;
+    bold.setBold(true);
+    widget->setFont(bold);
 }
 
 void setFontPoints(QWidget* widget, double designed)

@@ -58,6 +58,8 @@ void fixWidthPixels(QWidget* widget, int designed);
 void fixHeightPixels(QWidget* widget, int designed);
 void setMinimumSizePixels(QWidget* widget, QSize designed);
 void setFontPoints(QWidget* widget, double designed);
+// Bold, its size still following the window's font (and so the zoom).
+void setBold(QWidget* widget);
 // A picture shown by a label, or a button's icon, at a size designed in pixels at 100 %,
 // drawn again at every zoom change.
 void showPicture(QLabel* label, const QString& name, QSize designed);

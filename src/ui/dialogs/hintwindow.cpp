@@ -27,9 +27,7 @@ QPushButton* addButton(QWidget* parent, const char* name, const char* text, cons
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(tip));
     setMinimumSizePixels(button, QSize(110, 32));
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
+    setBold(button);
     return button;
 }
 

@@ -169,9 +169,7 @@ QPushButton* RackWindow::addButton(const QString& name, const QString& caption,
     button->setToolTip(toolTip);
     placePixels(button, geometry);
     button->setFocusPolicy(Qt::TabFocus);
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
+    setBold(button);
     return button;
 }
 

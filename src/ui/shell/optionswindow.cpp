@@ -178,9 +178,7 @@ QLabel* OptionsWindow::addLabel(const QString& caption, const QRect& geometry)
 {
     auto* label = new QLabel(caption, this);
     setZoomedStyleSheet(label, QString::fromLatin1(TextStyle));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    setBold(label);
     placeTwips(label, geometry);
     return label;
 }

@@ -21,10 +21,8 @@ QLabel* makeMessage(QWidget* parent)
     label->setObjectName(QStringLiteral("lbl1"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(11);
-    label->setFont(font);
+    setBold(label);
+    setFontPoints(label, 11);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, PaleYellow);
     label->setPalette(palette);

@@ -26,6 +26,7 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     label->setObjectName(QStringLiteral("Label1"));
     QFont font(QStringLiteral("Liberation Serif"), 72, QFont::Bold);
     label->setFont(font);
+    setFontPoints(label, 72);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, PaleYellow);

@@ -1,0 +1,374 @@
+// The zoom: its steps and fit, the AFFICHAGE menu, the factor kept between two runs, and a game
+// laid out again at another factor without losing anything.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "core/model/letters.h"
+#include "ui/app/gamesession.h"
+#include "ui/board/bagwindow.h"
+#include "ui/board/boardwindow.h"
+#include "ui/board/gamesubwindow.h"
+#include "ui/board/letterspanel.h"
+#include "ui/common/look.h"
+#include "ui/common/soundservice.h"
+#include "ui/common/zoom.h"
+#include "ui/rack/rackslot.h"
+#include "ui/rack/rackwindow.h"
+#include "ui/shell/mainwindow.h"
+#include "ui/shell/optionswindow.h"
+#include "support/windowtimers.h"
+
+using namespace tessimo;
+
+namespace {
+
+class QuietDialogs : public PlayerDialogs {
+public:
+    void showSearching() override {}
+    char askJokerLetter() override { return 'E'; }
+    UnknownWordAnswer askUnknownWord(const std::string&) override { return UnknownWordAnswer::Refuse; }
+    void reportAdditionFailed(const std::string&, const std::string&) override {}
+    void announce(const std::string&) override {}
+    ResultAnswer showResult(const std::string&, const std::string&, const std::string&) override
+    {
+        return ResultAnswer::CloseGame;
+    }
+};
+
+QAction* entry(const MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Where a window lies inside the area, and its size.
+QRect frameGeometry(GameSession& session, QWidget* content)
+{
+    return session.frameOf(content)->geometry();
+}
+
+}  // namespace
+
+class ZoomTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void stepsStayWithinTheLimits_data();
+    void stepsStayWithinTheLimits();
+    void fitHoldsTheGameInTheFreeArea_data();
+    void fitHoldsTheGameInTheFreeArea();
+    void menuStepsTheFactorAndStopsAtTheLimits();
+    void factorIsRememberedBetweenTwoRuns();
+    void fitFollowsTheAreaUntilTheFactorIsChosen();
+    void factorScalesTheGameWindowsAndTheirFonts();
+    void relayoutKeepsTheGameTheTilesAndTheTimers();
+
+private:
+    std::unique_ptr<QSettings> settings();
+
+    QTemporaryDir m_settingsFolder;
+    SoundService m_sound;
+};
+
+void ZoomTest::init()
+{
+    QVERIFY(m_settingsFolder.isValid());
+    QFile::remove(m_settingsFolder.filePath("tessimo.conf"));
+    setZoomFactor(1.0);
+}
+
+void ZoomTest::cleanup()
+{
+    setZoomFactor(1.0);
+}
+
+// Settings in a file of the test's own: the player's are never read nor written.
+std::unique_ptr<QSettings> ZoomTest::settings()
+{
+    return std::make_unique<QSettings>(m_settingsFolder.filePath("tessimo.conf"), QSettings::IniFormat);
+}
+
+void ZoomTest::stepsStayWithinTheLimits_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("larger");
+    QTest::addColumn<double>("smaller");
+    QTest::newRow("normal size") << 1.0 << 1.25 << 1.0;
+    QTest::newRow("on a step") << 1.5 << 1.75 << 1.25;
+    QTest::newRow("between steps, from a fit") << 1.34 << 1.5 << 1.25;
+    QTest::newRow("just under a step") << 1.99 << 2.0 << 1.75;
+    QTest::newRow("largest") << 3.0 << 3.0 << 2.75;
+    QTest::newRow("below the limits") << 0.5 << 1.0 << 1.0;
+}
+
+void ZoomTest::stepsStayWithinTheLimits()
+{
+    QFETCH(double, factor);
+    QFETCH(double, larger);
+    QFETCH(double, smaller);
+    QCOMPARE(largerZoom(factor), larger);
+    QCOMPARE(smallerZoom(factor), smaller);
+}
+
+void ZoomTest::fitHoldsTheGameInTheFreeArea_data()
+{
+    QTest::addColumn<QSize>("free");
+    QTest::addColumn<double>("factor");
+    const QSize game = GameSession::playExtent();
+    QTest::newRow("exactly twice the game") << game * 2 << 2.0;
+    QTest::newRow("1600 x 1000 less the menu bar: the height decides") << QSize(1600, 975) << 1.34;
+    QTest::newRow("wide and low: the height decides") << QSize(3000, 800) << 1.1;
+    QTest::newRow("narrow and high: the width decides") << QSize(1300, 3000) << 1.27;
+    QTest::newRow("1280 x 720: never below normal size") << QSize(1280, 695) << 1.0;
+    QTest::newRow("a huge screen: held at the largest") << QSize(8000, 5000) << 3.0;
+    QTest::newRow("no area yet") << QSize(0, 0) << 1.0;
+}
+
+void ZoomTest::fitHoldsTheGameInTheFreeArea()
+{
+    QFETCH(QSize, free);
+    QFETCH(double, factor);
+    const double fit = fittingZoom(free, GameSession::playExtent());
+    QCOMPARE(fit, factor);
+    // What the fit gives is held within the area (within one rounding pixel).
+    if (fit > MinZoom && fit < MaxZoom) {
+        QVERIFY(GameSession::playExtent().width() * fit <= free.width() + 1);
+        QVERIFY(GameSession::playExtent().height() * fit <= free.height() + 1);
+    }
+}
+
+void ZoomTest::menuStepsTheFactorAndStopsAtTheLimits()
+{
+    const auto kept = settings();
+    MainWindow window(QDir::tempPath(), m_sound, 1.0);
+    window.setZoomSettings(kept.get());
+    QAction* larger = entry(window, "agrandir");
+    QAction* smaller = entry(window, "reduire");
+    QVERIFY(larger->isEnabled());
+    QVERIFY(!smaller->isEnabled());
+
+    larger->trigger();
+    QCOMPARE(zoomFactor(), 1.25);
+    QVERIFY(smaller->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        larger->trigger();
+    QCOMPARE(zoomFactor(), MaxZoom);
+    QVERIFY(!larger->isEnabled());
+    QVERIFY(smaller->isEnabled());
+
+    smaller->trigger();
+    QCOMPARE(zoomFactor(), 2.75);
+    QVERIFY(larger->isEnabled());
+    entry(window, "normale")->trigger();
+    QCOMPARE(zoomFactor(), 1.0);
+    QVERIFY(!smaller->isEnabled());
+    // Twips follow the factor, and the menus keep their size.
+    QCOMPARE(twips(700), 47);
+    larger->trigger();
+    QCOMPARE(twips(700), 58);
+    QCOMPARE(window.menuBar()->font().pointSizeF(), unzoomedFont().pointSizeF());
+    QCOMPARE(QApplication::font().pointSizeF(), unzoomedFont().pointSizeF() * 1.25);
+}
+
+void ZoomTest::factorIsRememberedBetweenTwoRuns()
+{
+    {
+        const auto kept = settings();
+        MainWindow first(QDir::tempPath(), m_sound, 1.0);
+        first.setZoomSettings(kept.get());
+        first.setPlayExtent(GameSession::playExtent());
+        first.startZoom();
+        entry(first, "agrandir")->trigger();
+        entry(first, "agrandir")->trigger();
+        QCOMPARE(zoomFactor(), 1.5);
+    }
+    setZoomFactor(1.0);   // a new run starts from the designed size
+    {
+        const auto kept = settings();
+        MainWindow second(QDir::tempPath(), m_sound, 1.0);
+        second.setZoomSettings(kept.get());
+        second.setPlayExtent(GameSession::playExtent());
+        second.resize(4000, 3000);   // its fit would be larger: the remembered factor wins
+        second.startZoom();
+        QCOMPARE(zoomFactor(), 1.5);
+        QVERIFY(entry(second, "reduire")->isEnabled());
+        // "Ajuster à l'écran" forgets the factor: the next run fits its screen again.
+        entry(second, "ajuster")->trigger();
+        QCOMPARE(zoomFactor(), second.fittingZoomNow());
+    }
+    QVERIFY(!settings()->contains("affichage/zoom"));
+    {
+        QSettings garbage(m_settingsFolder.filePath("tessimo.conf"), QSettings::IniFormat);
+        garbage.setValue("affichage/zoom", "énorme");
+    }
+    setZoomFactor(1.0);
+    const auto kept = settings();
+    MainWindow third(QDir::tempPath(), m_sound, 1.0);
+    third.setZoomSettings(kept.get());
+    third.setPlayExtent(GameSession::playExtent());
+    third.startZoom();   // an unreadable factor is no factor
+    QCOMPARE(zoomFactor(), third.fittingZoomNow());
+    kept->setValue("affichage/zoom", 40.0);
+    third.startZoom();
+    QCOMPARE(zoomFactor(), MaxZoom);
+}
+
+void ZoomTest::fitFollowsTheAreaUntilTheFactorIsChosen()
+{
+    const auto kept = settings();
+    MainWindow window(QDir::tempPath(), m_sound, 1.0);
+    window.setZoomSettings(kept.get());
+    window.setPlayExtent(GameSession::playExtent());
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.startZoom();
+    QCOMPARE(zoomFactor(), 1.0);
+    window.resize(2200, 1800);
+    QTRY_COMPARE(zoomFactor(), window.fittingZoomNow());
+    QVERIFY(zoomFactor() > 2.0);
+    QVERIFY(!kept->contains("affichage/zoom"));   // a fit is not the player's choice
+
+    entry(window, "reduire")->trigger();
+    const double chosen = zoomFactor();
+    window.resize(1000, 700);
+    QTest::qWait(20);
+    QCOMPARE(zoomFactor(), chosen);
+    QCOMPARE(settings()->value("affichage/zoom").toDouble(), chosen);
+}
+
+void ZoomTest::factorScalesTheGameWindowsAndTheirFonts()
+{
+    QTemporaryDir folder;
+    WordFiles words(folder.path().toStdString());
+    QuietDialogs dialogs;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1400, 900);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    GameSession session(area, words, dialogs, m_sound, nullptr, testing::FrozenTime);
+    session.showOptions();
+    session.optionsWindow()->twoPlayersOption()->click();
+    session.optionsWindow()->validateButton()->click();
+    QVERIFY(session.game().running());
+
+    BoardWindow* board = session.boardWindow();
+    const QSize boardSize = board->size();
+    const QRect square = board->squareRect(112);
+    const QRect bagFrame = frameGeometry(session, session.bagWindow());
+    const QRect rackFrame = frameGeometry(session, session.rackWindow(1));
+    const QSize slot = session.rackWindow(0)->slot(3)->size();
+    const QSize button = session.bagWindow()->button(0)->size();
+    auto* count = session.lettersPanel()->findChild<QLabel*>("lblp");
+    const double countPoints = count->font().pointSizeF();
+    auto* validate = session.rackWindow(0)->findChild<QPushButton*>("Valid");
+    const QSize validateSize = validate->size();
+    const double buttonPoints = validate->font().pointSizeF();
+    auto* pointsBox = session.rackWindow(0)->findChild<QLabel*>("Text1");   // styled by a style sheet
+    const double boxPoints = pointsBox->font().pointSizeF();
+
+    setZoomFactor(2.0);
+    QCOMPARE(board->size(), QSize(twips(10640), twips(10700)));
+    QVERIFY(qAbs(board->squareRect(112).width() - 2 * square.width()) <= 2);   // each edge rounded
+    QVERIFY(qAbs(board->squareRect(112).left() - 2 * square.left()) <= 1);
+    QCOMPARE(frameGeometry(session, session.boardWindow()).topLeft(), twips(QPoint(0, 45)));
+    QCOMPARE(frameGeometry(session, session.bagWindow()), twips(QRect(4000, 2500, 5720, 4050)));
+    QCOMPARE(frameGeometry(session, session.rackWindow(1)).topLeft(), twips(QPoint(10675, 2350)));
+    QCOMPARE(frameGeometry(session, session.bagWindow()).width(), twips(5720));
+    QVERIFY(qAbs(frameGeometry(session, session.bagWindow()).width() - 2 * bagFrame.width()) <= 1);
+    QVERIFY(qAbs(session.rackWindow(0)->slot(3)->width() - 2 * slot.width()) <= 1);
+    QCOMPARE(session.bagWindow()->button(0)->size(), QSize(47, 47));   // 350 twips: 23 pixels, then 47
+    QCOMPARE(button, QSize(23, 23));
+    QCOMPARE(validate->size(), validateSize * 2);
+    QCOMPARE(count->font().pointSizeF(), 2 * countPoints);
+    QCOMPARE(validate->font().pointSizeF(), 2 * buttonPoints);
+    QVERIFY(validate->font().bold());
+    QCOMPARE(pointsBox->font().pointSizeF(), 2 * boxPoints);
+    // Each rack's content still fits in its frame with the larger title bar.
+    for (int player = 0; player < 2; ++player) {
+        RackWindow* rack = session.rackWindow(player);
+        QVERIFY(session.frameOf(rack)->rect().contains(QRect(rack->mapTo(session.frameOf(rack), QPoint()), rack->size())));
+    }
+
+    setZoomFactor(1.0);
+    QCOMPARE(board->size(), boardSize);
+    QCOMPARE(board->squareRect(112), square);
+    QCOMPARE(frameGeometry(session, session.bagWindow()), bagFrame);
+    QCOMPARE(frameGeometry(session, session.rackWindow(1)), rackFrame);
+    QCOMPARE(count->font().pointSizeF(), countPoints);
+}
+
+void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
+{
+    QTemporaryDir folder;
+    WordFiles words(folder.path().toStdString());
+    QuietDialogs dialogs;
+    QMainWindow main;
+    auto* area = new QMdiArea;
+    main.setCentralWidget(area);
+    main.resize(1400, 900);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    GameSession session(area, words, dialogs, m_sound, nullptr, testing::FrozenTime);
+    session.showOptions();
+    session.optionsWindow()->validateButton()->click();
+    Game& game = session.game();
+    // Three tiles drawn: the bag stays open, its letters blinking.
+    for (int k = 0; k < 3; ++k)
+        game.clickBagButton(k);
+    BagWindow* bag = session.bagWindow();
+    WindowTimer* blink = testing::windowTimer(bag, "Timer1");
+    QVERIFY(blink->isActive());
+    blink->fire();
+    const QString blinkText = bag->findChild<QLabel*>("Label1")->text();
+    for (int k = 3; k < 7; ++k)
+        game.clickBagButton(k);
+    QVERIFY(!game.bag().visible);
+    // Two tiles laid this move, one of them perhaps a joker.
+    game.dropTile(0, 0, 112);
+    game.dropTile(0, 1, 113);
+    const std::string rackBefore(game.rack(0).slots.begin(), game.rack(0).slots.end());
+    const char centre = game.squareTag(112);
+    const char next = game.squareTag(113);
+    QVERIFY(centre != '.' && next != '.');
+    const int nextSlot = game.state().nextSlot;
+    BoardWindow* board = session.boardWindow();
+    RackWindow* rack = session.rackWindow(0);
+
+    for (double factor : {1.5, 2.0, 3.0, 1.0}) {
+        setZoomFactor(factor);
+        QCOMPARE(session.boardWindow(), board);   // the same windows, laid out again
+        QCOMPARE(session.rackWindow(0), rack);
+        QCOMPARE(session.bagWindow(), bag);
+        QCOMPARE(game.squareTag(112), centre);
+        QCOMPARE(game.squareTag(113), next);
+        QCOMPARE(board->squareTagShown(112), centre);
+        QCOMPARE(std::string(game.rack(0).slots.begin(), game.rack(0).slots.end()), rackBefore);
+        QCOMPARE(game.state().nextSlot, nextSlot);
+        QVERIFY(blink->isActive());
+        QCOMPARE(blink->nominalInterval(), 600);
+        QCOMPARE(bag->findChild<QLabel*>("Label1")->text(), blinkText);
+        QVERIFY(!session.frameOf(bag)->isVisible());   // hidden it was, hidden it stays
+    }
+    // The move goes on: ANNULER takes both tiles back to the rack.
+    game.takeBack(0);
+    QCOMPARE(game.squareTag(112), '.');
+}
+
+QTEST_MAIN(ZoomTest)
+
+#include "zoom_test.moc"

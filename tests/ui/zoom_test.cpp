@@ -298,6 +298,8 @@ void ZoomTest::factorScalesTheGameWindowsAndTheirFonts()
     QCOMPARE(validate->font().pointSizeF(), 2 * buttonPoints);
     QVERIFY(validate->font().bold());
     QCOMPARE(pointsBox->font().pointSizeF(), 2 * boxPoints);
+    // The title bars keep their size, which a larger font would overflow.
+    QCOMPARE(session.frameOf(session.bagWindow())->font().pointSizeF(), unzoomedFont().pointSizeF());
     // Each rack's content still fits in its frame with the larger title bar.
     for (int player = 0; player < 2; ++player) {
         RackWindow* rack = session.rackWindow(player);

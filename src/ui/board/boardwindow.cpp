@@ -187,14 +187,15 @@ void BoardWindow::paintStateOfPlay(QPainter& painter, int square, const QRect& a
         painter.setPen(QPen(LaidFrame, 3));
         painter.drawRect(QRectF(area).adjusted(2.5, 2.5, -3.5, -3.5));
     } else if (std::find(last.begin(), last.end(), square) != last.end()) {
-        painter.setPen(QPen(LastMoveFrame, 3, Qt::DashLine));
-        painter.drawRect(QRectF(area).adjusted(2, 2, -3, -3));
+        painter.setPen(QPen(LastMoveFrame, pixels(3), Qt::DashLine));
+        const int inset = pixels(2);
+        painter.drawRect(QRectF(area).adjusted(inset, inset, -inset - 1, -inset - 1));
     }
     if (m_game.isJoker(square)) {
         // A small disc with a star in the top left corner, away from the letter.
         const qreal r = area.width() * 0.15;
-        const QPointF centre(area.left() + r + 3, area.top() + r + 3);
-        painter.setPen(QPen(Qt::white, 1.2));
+        const QPointF centre(area.left() + r + pixels(3), area.top() + r + pixels(3));
+        painter.setPen(QPen(Qt::white, 1.2 * zoomFactor()));
         painter.setBrush(JokerMark);
         painter.drawEllipse(centre, r, r);
         QFont font = painter.font();

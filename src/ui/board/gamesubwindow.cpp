@@ -2,6 +2,7 @@
 #include "ui/board/gamesubwindow.h"
 
 #include <QApplication>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
@@ -30,6 +31,9 @@ GameSubWindow::GameSubWindow(QWidget* content, Frame frame, bool movable)
     setAttribute(Qt::WA_DeleteOnClose);
     setSystemMenu(nullptr);
     setWidget(content);
+    // The title bar keeps its size, as the menus do; what it holds follows the zoom.
+    setFont(unzoomedFont());
+    content->setFont(QApplication::font());
     setWindowTitle(content->windowTitle());
     connect(content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
 }
@@ -66,6 +70,8 @@ void GameSubWindow::customEvent(QEvent* event)
 {
     if (event->type() != zoomChangeEvent())
         return QMdiSubWindow::customEvent(event);
+    if (widget())
+        widget()->setFont(QApplication::font());
     if (m_frame)
         placeFrame(*m_frame);
     else if (m_topLeft)

@@ -29,18 +29,18 @@ RefusalNote::RefusalNote(QWidget* parent, const QString& text, double timeScale)
 
     auto* face = new QLabel(this);
     face->setObjectName(QStringLiteral("Image1"));
-    face->setPixmap(picture(QStringLiteral("misplaced-face2"), QSize(PictureSize, PictureSize)));
+    showPicture(face, QStringLiteral("misplaced-face2"), QSize(PictureSize, PictureSize));
     m_text->setObjectName(QStringLiteral("lblRefus"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setStyleSheet(QStringLiteral("color: #00283c; font-size: 15px; font-weight: bold;"));
+    setZoomedStyleSheet(m_text, QStringLiteral("color: #00283c; font-size: 15px; font-weight: bold;"));
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(12);
+    setLayoutPixels(layout, QMargins(14, 12, 14, 12));
+    setSpacingPixels(layout, 12);
     layout->addWidget(face, 0, Qt::AlignTop);
     layout->addWidget(m_text, 1);
-    setFixedSize(380, 120);
+    fixSizePixels(this, QSize(380, 120));
 
     m_life = addTimer(QStringLiteral("Timer1"), LifeMs, [this] { done(QDialog::Rejected); },
                       WindowTimer::Repeat::Once);

@@ -385,6 +385,12 @@ void setZoomFactor(double factor)
             QCoreApplication::sendEvent(widget, &event);
         }
     }
+    // The title bars do not zoom: a dialog made smaller again still shows its whole caption.
+    for (const QPointer<QWidget>& widget : widgets) {
+        if (widget && widget->isVisible() && widget->windowType() == Qt::Dialog
+            && !widget->windowFlags().testFlag(Qt::FramelessWindowHint))
+            fitCaption(widget);
+    }
 }
 
 void placeTwips(QWidget* widget, const QRect& designed)

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/game/game.h"
+#include "ui/common/look.h"
 
 namespace tessimo {
 
@@ -58,11 +59,11 @@ ScoreSheetWindow::ScoreSheetWindow(const Game& game, QWidget* parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(Words, QHeaderView::Stretch);
-    m_table->setStyleSheet(QStringLiteral("QTableWidget { background: #fffff0; font-size: 14px; }"));
+    setZoomedStyleSheet(m_table, QStringLiteral("QTableWidget { background: #fffff0; font-size: 14px; }"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    setLayoutPixels(layout, QMargins(6, 6, 6, 6));
     layout->addWidget(m_table);
-    resize(520, 420);
+    resize(pixels(QSize(520, 420)));
     // On the right of the screen, beside the board and the racks.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/look.h"
+
 namespace tessimo {
 
 namespace {
@@ -15,10 +17,8 @@ QPushButton* addButton(QDialog* parent, const char* name, const QString& text, c
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
-    button->setMinimumWidth(110);
-    QFont bold = button->font();
-    bold.setBold(true);
-    button->setFont(bold);
+    setMinimumSizePixels(button, QSize(110, 0));
+    setBold(button);
     return button;
 }
 
@@ -36,7 +36,7 @@ CloseGameWindow::CloseGameWindow(QWidget* parent)
     question->setObjectName(QStringLiteral("lblq"));
     question->setTextFormat(Qt::PlainText);
     question->setAlignment(Qt::AlignCenter);
-    question->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 17px; font-weight: bold;"));
+    setZoomedStyleSheet(question, QStringLiteral("color: #ffffff; font-size: 17px; font-weight: bold;"));
 
     QPushButton* close = addButton(this, "cmdFerme", QStringLiteral("Fermer"),
                                    QStringLiteral("La partie s'arrête, sans résultat."));
@@ -55,8 +55,8 @@ CloseGameWindow::CloseGameWindow(QWidget* parent)
     buttons->addWidget(keep);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 16);
-    layout->setSpacing(16);
+    setLayoutPixels(layout, QMargins(20, 18, 20, 16));
+    setSpacingPixels(layout, 16);
     layout->addWidget(question, 1);
     layout->addLayout(buttons);
     fixSizeTwips(4800, 2400);

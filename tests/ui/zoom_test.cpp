@@ -156,6 +156,11 @@ void ZoomTest::menuStepsTheFactorAndStopsAtTheLimits()
     window.setZoomSettings(kept.get());
     QAction* larger = entry(window, "agrandir");
     QAction* smaller = entry(window, "reduire");
+    // The zoom's entries, then the sound after a separator.
+    QStringList shown;
+    for (QAction* action : window.findChild<QMenu*>("affichage")->actions())
+        shown << (action->isSeparator() ? QString("--") : action->text());
+    QCOMPARE(shown, QStringList({"Agrandir", "Réduire", "Taille normale", "Ajuster à l'écran", "--", "Son"}));
     QVERIFY(larger->isEnabled());
     QVERIFY(!smaller->isEnabled());
 

@@ -1,7 +1,9 @@
 // The zoom: its steps and fit, the AFFICHAGE menu, the factor kept between two runs, and a game
 // laid out again at another factor without losing anything.
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <functional>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,6 +22,20 @@
 #include "ui/board/boardwindow.h"
 #include "ui/board/gamesubwindow.h"
 #include "ui/board/letterspanel.h"
+#include "ui/board/misplacedwindow.h"
+#include "ui/board/refusalnote.h"
+#include "ui/dialogs/additionwarning.h"
+#include "ui/dialogs/announcementwindow.h"
+#include "ui/dialogs/hintwindow.h"
+#include "ui/dialogs/jokerwindow.h"
+#include "ui/dialogs/passnotice.h"
+#include "ui/dialogs/resultwindow.h"
+#include "ui/dialogs/searchingwindow.h"
+#include "ui/dialogs/unknownworddialog.h"
+#include "ui/help/helpmenuwindow.h"
+#include "ui/shell/closegamewindow.h"
+#include "ui/shell/quitrefusalwindow.h"
+#include "ui/shell/titlewindow.h"
 #include "ui/common/look.h"
 #include "ui/common/soundservice.h"
 #include "ui/common/zoom.h"
@@ -51,6 +67,46 @@ QAction* entry(const MainWindow& window, const char* name)
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// What is wrong in a window's layout: a control cut by its parent, a text larger than its
+// control, two texts over each other. Empty when nothing is.
+QStringList layoutFaults(QWidget* window)
+{
+    QStringList faults;
+    auto name = [](const QWidget* w) {
+        return QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+    };
+    auto textOf = [](const QWidget* w) {
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            return label->text();
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            return button->text();
+        return QString();
+    };
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(window) || child->isWindow() || !child->parentWidget())
+            continue;
+        const QRect inParent = child->geometry();
+        const QRect parentRect = child->parentWidget()->rect();
+        // Controls parked out of sight (the misplaced window's other face) are not cut.
+        if (inParent.intersects(parentRect) && !parentRect.contains(inParent))
+            faults << name(child) + " cut by its parent";
+        const QString text = textOf(child);
+        auto* label = qobject_cast<QLabel*>(child);
+        if (text.trimmed().isEmpty() || (label && (label->wordWrap() || label->textFormat() == Qt::RichText)))
+            continue;
+        const QFontMetrics metrics(child->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text);
+        if (needed.width() > child->contentsRect().width() + 1 || needed.height() > child->height() + 1)
+            faults << name(child) + " too small for \"" + text + "\"";
+        for (QWidget* other : child->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != child && other->isVisibleTo(window) && !textOf(other).trimmed().isEmpty()
+                && other->geometry().intersects(inParent) && name(child) < name(other))
+                faults << name(child) + " over " + name(other);
+        }
+    }
+    return faults;
+}
+
 // Where a window lies inside the area, and its size.
 QRect frameGeometry(GameSession& session, QWidget* content)
 {
@@ -74,6 +130,9 @@ private Q_SLOTS:
     void fitFollowsTheAreaUntilTheFactorIsChosen();
     void factorScalesTheGameWindowsAndTheirFonts();
     void relayoutKeepsTheGameTheTilesAndTheTimers();
+    void layoutCheckSeesCutAndOverlappingTexts();
+    void dialogsHoldTheirTextsAtEveryFactor_data();
+    void dialogsHoldTheirTextsAtEveryFactor();
 
 private:
     std::unique_ptr<QSettings> settings();
@@ -374,6 +433,70 @@ void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
     // The move goes on: ANNULER takes both tiles back to the rack.
     game.takeBack(0);
     QCOMPARE(game.squareTag(112), '.');
+}
+
+void ZoomTest::layoutCheckSeesCutAndOverlappingTexts()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* narrow = new QLabel("Un texte bien trop long", &window);
+    narrow->setGeometry(0, 0, 30, 20);
+    auto* over = new QPushButton("VALIDER", &window);
+    over->setGeometry(10, 5, 150, 30);
+    auto* out = new QLabel("x", &window);
+    out->setGeometry(190, 90, 40, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString faults = layoutFaults(&window).join("; ");
+    QVERIFY2(faults.contains("too small for \"Un texte bien trop long\""), qPrintable(faults));
+    QVERIFY2(faults.contains(" over "), qPrintable(faults));
+    QVERIFY2(faults.contains("cut by its parent"), qPrintable(faults));
+}
+
+using DialogMaker = std::function<QWidget*(QWidget* parent, SoundService& sound)>;
+Q_DECLARE_METATYPE(DialogMaker)
+
+void ZoomTest::dialogsHoldTheirTextsAtEveryFactor_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<double>("factor");
+    const std::vector<std::pair<const char*, DialogMaker>> dialogs = {
+        {"joker", [](QWidget* p, SoundService& s) { return new JokerWindow(p, 1, s); }},
+        {"unknown word", [](QWidget* p, SoundService& s) { return new UnknownWordDialog(p, "ZYGOMAR", [] {}, s); }},
+        {"addition warning", [](QWidget* p, SoundService& s) { return new AdditionWarning(p, s, 1.0, "dans le dossier du jeu"); }},
+        {"announcement", [](QWidget* p, SoundService&) { return new AnnouncementWindow(p, "Joueur2,\n\nà toi de\nde jouer."); }},
+        {"searching", [](QWidget* p, SoundService&) { return new SearchingWindow(p); }},
+        {"pass notice", [](QWidget* p, SoundService&) { return new PassNotice(p, "Tessimo passe son tour."); }},
+        {"result", [](QWidget* p, SoundService&) { return new ResultWindow(p, "Fin de la partie.", " 124", " 98"); }},
+        {"hint, no move", [](QWidget* p, SoundService&) { return new HintWindow(p, {}); }},
+        {"refusal note", [](QWidget* p, SoundService&) { return new RefusalNote(p, "Le premier mot doit passer par le centre.", 1.0); }},
+        {"misplaced letter", [](QWidget* p, SoundService&) { return new MisplacedWindow(1.0, p); }},
+        {"close game", [](QWidget* p, SoundService&) { return new CloseGameWindow(p); }},
+        {"quit refusal", [](QWidget* p, SoundService&) { return new QuitRefusalWindow(p); }},
+        {"title", [](QWidget* p, SoundService&) { return new TitleWindow(p); }},
+        {"help menu", [](QWidget* p, SoundService&) { return new HelpMenuWindow(QDir::tempPath(), p); }},
+    };
+    for (double factor : {1.0, 1.5, 2.0}) {
+        for (const auto& [name, make] : dialogs)
+            QTest::addRow("%s at %.1f", name, factor) << make << factor;
+    }
+}
+
+void ZoomTest::dialogsHoldTheirTextsAtEveryFactor()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(double, factor);
+    setZoomFactor(factor);
+    QWidget parent;
+    std::unique_ptr<QWidget> dialog(make(&parent, m_sound));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList faults = layoutFaults(dialog.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // Where asked, each window is kept as a picture, to be looked at.
+    const QString shots = qEnvironmentVariable("TESSIMO_ZOOM_SHOTS");
+    if (!shots.isEmpty())
+        dialog->grab().save(QString("%1/%2.png").arg(shots, QTest::currentDataTag()).replace(' ', '-'));
 }
 
 QTEST_MAIN(ZoomTest)

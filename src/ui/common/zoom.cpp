@@ -55,6 +55,7 @@ void rememberZoom(QSettings& settings, std::optional<double> factor)
         settings.setValue(ZoomKey, *factor);
     else
         settings.remove(ZoomKey);
+    settings.sync();   // kept even if the program is stopped before it ends
 }
 
 }  // namespace tessimo

@@ -3,7 +3,8 @@
 # /usr tree made read-only, then run as an ordinary user (not root) with a fresh HOME, on a real
 # X server. It starts, finds its help in share/tessimo, copies the word files to the player's
 # folder, accepts an added word (written in the player's copy; the installed files unchanged byte
-# for byte); a second start reuses that copy, and Vocatrix, opened from the game, finds the word.
+# for byte), keeps "Son" turned off in the player's settings; a second start reuses that copy,
+# and Vocatrix, opened from the game, finds the word.
 # Usage: run_installed.sh BUILD_DIR ARTIFACT_DIR
 set -uo pipefail
 BUILD_DIR="$(realpath "$1")"
@@ -187,6 +188,19 @@ echo "   added $ADDED to $WORDS/dico5.dbf"
 (cd "$TREE" && find . -type f -print0 | sort -z | xargs -0 sha256sum) >"$E2E_ART/tree.after"
 cmp -s "$E2E_ART/tree.before" "$E2E_ART/tree.after" || e2e_fail "the installed tree changed"
 
+e2e_step "AFFICHAGE > Son turns the sound off, kept in the player's settings"
+SETTINGS="$PLAYER_HOME/.config/tessimo/tessimo.conf"
+# Alt alone reaches the menu bar; Up from the menu's first entry wraps to "Son", its last.
+e2e_keys "$MAIN" alt Right Down Up
+sleep 0.3
+e2e_shot "sound-entry"
+e2e_keys "$MAIN" Return
+for _ in $(seq 20); do
+    grep -qx 'sound=false' "$SETTINGS" 2>/dev/null && break
+    sleep 0.1
+done
+grep -qx 'sound=false' "$SETTINGS" 2>/dev/null || e2e_fail "the sound's choice is not in $SETTINGS"
+
 e2e_step "Ctrl+Q, then a second start"
 e2e_keys "$MAIN" ctrl+q
 e2e_wait_exit 5 || e2e_fail "still running five seconds after Ctrl+Q"
@@ -195,6 +209,12 @@ e2e_shot "second-start"
 stat -c '%n %i' "$WORDS"/dico*.dbf >"$E2E_ART/copies.second"
 cmp -s "$E2E_ART/copies.first" "$E2E_ART/copies.second" || e2e_fail "the player's files were copied again"
 grep -qx "$ADDED"$'\r' "$WORDS/dico5.dbf" || e2e_fail "the added word is gone"
+# The menu reads the kept choice: "Son" is shown unticked.
+e2e_keys "$MAIN" alt Right Down Up
+sleep 0.3
+e2e_shot "sound-entry-second-start"
+e2e_keys "$MAIN" Escape Escape
+grep -qx 'sound=false' "$SETTINGS" || e2e_fail "the second start changed the sound's choice"
 
 e2e_step "Vocatrix, opened from the game, finds the added word"
 e2e_keys "$MAIN" F3

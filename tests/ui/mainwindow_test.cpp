@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
-#include <memory>
 
 #include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
@@ -152,30 +151,30 @@ void MainWindowTest::soundEntryTurnsEverySoundOffAndIsKept()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("tessimo.conf"));
-    // The program's service, with its settings in the test's own file.
-    auto run = [&] {
-        return std::make_unique<SoundService>(std::make_unique<QSettings>(file, QSettings::IniFormat));
-    };
-    auto first = run();
     {
-        MainWindow window(QDir::tempPath(), *first, FastTime);
+        QSettings settings(file, QSettings::IniFormat);
+        SoundService first(&settings);
+        MainWindow window(QDir::tempPath(), first, FastTime);
         QAction* sound = entry(window, "son");
         QVERIFY(sound->isCheckable());
         QVERIFY(sound->isChecked());
         sound->trigger();
         QVERIFY(!sound->isChecked());
-        QVERIFY(!first->isOn());
-        first->beep(tessimo::Sound::RefusedDrop);
-        QCOMPARE(first->count(), 1);   // still counted, never played
-        QCOMPARE(first->played(), 0);
+        QVERIFY(!first.isOn());
+        first.beep(tessimo::Sound::RefusedDrop);
+        QCOMPARE(first.count(), 1);   // still counted, never played
+        QCOMPARE(first.played(), 0);
     }
-    auto second = run();
-    MainWindow window(QDir::tempPath(), *second, FastTime);
+    // The next run.
+    QSettings settings(file, QSettings::IniFormat);
+    SoundService second(&settings);
+    MainWindow window(QDir::tempPath(), second, FastTime);
     QAction* sound = entry(window, "son");
     QVERIFY(!sound->isChecked());   // off, as the last run left it
     sound->trigger();
-    QVERIFY(second->isOn());
-    QVERIFY(run()->isOn());
+    QVERIFY(second.isOn());
+    QSettings third(file, QSettings::IniFormat);
+    QVERIFY(SoundService(&third).isOn());
 }
 
 void MainWindowTest::closeGameEntryAsksTheGameToClose()

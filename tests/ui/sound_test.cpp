@@ -83,7 +83,13 @@ private Q_SLOTS:
     void ownSoundsPlayWhereThereIsAnAudioOutput();
 
 private:
-    std::unique_ptr<SoundService> programService() const;
+    // The program's service, its settings in the test's own file: one run of the program.
+    struct Run {
+        explicit Run(const QString& file) : settings(file, QSettings::IniFormat), sound(&settings) {}
+        QSettings settings;
+        SoundService sound;
+    };
+    std::unique_ptr<Run> programRun() const;
     // Points PulseAudio's places at an empty folder: no server for the service to find.
     void hideSoundServer();
 
@@ -116,11 +122,9 @@ void SoundTest::cleanup()
     }
 }
 
-// The program's service, its settings in the test's own file.
-std::unique_ptr<SoundService> SoundTest::programService() const
+std::unique_ptr<SoundTest::Run> SoundTest::programRun() const
 {
-    return std::make_unique<SoundService>(
-        std::make_unique<QSettings>(m_dir->filePath(QStringLiteral("tessimo.conf")), QSettings::IniFormat));
+    return std::make_unique<Run>(m_dir->filePath(QStringLiteral("tessimo.conf")));
 }
 
 void SoundTest::hideSoundServer()
@@ -134,7 +138,8 @@ void SoundTest::hideSoundServer()
 void SoundTest::soundOffPlaysNothingButStillCounts()
 {
     hideSoundServer();
-    auto sound = programService();
+    auto run = programRun();
+    SoundService* sound = &run->sound;
     QVERIFY(sound->isOn());   // on at the first run
     sound->beep();
     sound->beep(Sound::RefusedDrop);
@@ -174,16 +179,16 @@ void SoundTest::theChoiceIsKeptBetweenRuns()
         settings.write(file);
     }
     {
-        auto first = programService();
-        QCOMPARE(first->isOn(), firstRunOn);
-        first->setOn(!firstRunOn);
+        auto first = programRun();
+        QCOMPARE(first->sound.isOn(), firstRunOn);
+        first->sound.setOn(!firstRunOn);
     }
     {
-        auto second = programService();
-        QCOMPARE(second->isOn(), !firstRunOn);
-        second->setOn(firstRunOn);
+        auto second = programRun();
+        QCOMPARE(second->sound.isOn(), !firstRunOn);
+        second->sound.setOn(firstRunOn);
     }
-    QCOMPARE(programService()->isOn(), firstRunOn);
+    QCOMPARE(programRun()->sound.isOn(), firstRunOn);
 }
 
 void SoundTest::soundServerIsFoundWherePulseAudioClientsLook_data()
@@ -221,7 +226,8 @@ void SoundTest::soundServerIsFoundWherePulseAudioClientsLook()
 void SoundTest::withoutASoundServerTheBellRingsAndNothingIsPrinted()
 {
     hideSoundServer();
-    auto sound = programService();
+    auto run = programRun();
+    SoundService* sound = &run->sound;
     QCOMPARE(sound->route(), SoundRoute::Undecided);   // nothing asked before a sound
     for (Sound kind : Kinds)
         sound->beep(kind);
@@ -270,7 +276,8 @@ void SoundTest::ownSoundsPlayWhereThereIsAnAudioOutput()
 {
     if (!SoundService::soundServerPresent() || QMediaDevices::audioOutputs().isEmpty())
         QSKIP("no audio output on this machine");
-    auto sound = programService();
+    auto run = programRun();
+    SoundService* sound = &run->sound;
     sound->beep(Sound::UnknownWord);
     QCOMPARE(sound->route(), SoundRoute::OwnSounds);
     const QList<QSoundEffect*> effects = sound->findChildren<QSoundEffect*>();

@@ -15,10 +15,7 @@ TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessimo"),
                  QStringLiteral("tessimo")),
       m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
-      // The settings kept from one run to the next: ~/.config/tessimo/tessimo.conf, the zoom
-      // above, the sound here.
-      m_sound(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          QStringLiteral("tessimo"), QStringLiteral("tessimo"))),
+      m_sound(&m_settings),
       m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),
       m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)

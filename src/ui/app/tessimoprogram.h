@@ -38,7 +38,7 @@ public:
 private:
     void connectGame(const QString& helpFolder, double timeScale);
 
-    QSettings m_settings;   // the player's zoom
+    QSettings m_settings;   // the player's zoom and sound: ~/.config/tessimo/tessimo.conf
     WordFiles m_words;
     SoundService m_sound;
     MainWindow m_window;

@@ -26,13 +26,11 @@ std::size_t index(Sound kind)
 
 SoundService::SoundService(QObject* parent) : QObject(parent), m_route(SoundRoute::Silent) {}
 
-SoundService::SoundService(std::unique_ptr<QSettings> settings, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_route(SoundRoute::Undecided)
+SoundService::SoundService(QSettings* settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_route(SoundRoute::Undecided)
 {
     m_on = m_settings->value(OnKey, true).toBool();
 }
-
-SoundService::~SoundService() = default;
 
 void SoundService::beep(Sound kind)
 {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <memory>
 
 class QSettings;
 class QSoundEffect;
@@ -31,9 +30,8 @@ class SoundService : public QObject {
 public:
     // The tests' service: counts every sound and plays none.
     explicit SoundService(QObject* parent = nullptr);
-    // The program's service: "Son" is read from `settings` and kept there.
-    explicit SoundService(std::unique_ptr<QSettings> settings, QObject* parent = nullptr);
-    ~SoundService() override;
+    // The program's service: "Son" is read from the player's `settings` and kept there.
+    explicit SoundService(QSettings* settings, QObject* parent = nullptr);
 
     // Counted whether or not "Son" is on; played only when it is.
     void beep(Sound kind = Sound::Beep);
@@ -59,7 +57,7 @@ private:
     void play(Sound kind);
     void chooseRoute();
 
-    std::unique_ptr<QSettings> m_settings;
+    QSettings* m_settings = nullptr;
     bool m_on = true;
     SoundRoute m_route;
     std::array<int, 3> m_counts{};

@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -130,6 +132,7 @@ private Q_SLOTS:
     void fitFollowsTheAreaUntilTheFactorIsChosen();
     void factorScalesTheGameWindowsAndTheirFonts();
     void relayoutKeepsTheGameTheTilesAndTheTimers();
+    void anOpenWindowGrowsAroundItsCentre();
     void layoutCheckSeesCutAndOverlappingTexts();
     void dialogsHoldTheirTextsAtEveryFactor_data();
     void dialogsHoldTheirTextsAtEveryFactor();
@@ -433,6 +436,28 @@ void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
     // The move goes on: ANNULER takes both tiles back to the rack.
     game.takeBack(0);
     QCOMPARE(game.squareTag(112), '.');
+}
+
+void ZoomTest::anOpenWindowGrowsAroundItsCentre()
+{
+    QWidget parent;
+    QPointer<MisplacedWindow> window = new MisplacedWindow(testing::FrozenTime, &parent);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint centre = window->frameGeometry().center();
+    const QSize size = window->size();
+    WindowTimer* life = testing::windowTimer(window, "Timer2");
+    QVERIFY(life->isActive());
+
+    setZoomFactor(1.5);
+    QCOMPARE(window->size(), size * 1.5);
+    QVERIFY((window->frameGeometry().center() - centre).manhattanLength() <= 2);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    QVERIFY(life->isActive());   // its 4.8 seconds still running
+    const QStringList faults = layoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    life->fire();
+    QTRY_VERIFY(!window);   // and it closes itself as before
 }
 
 void ZoomTest::layoutCheckSeesCutAndOverlappingTexts()

@@ -325,6 +325,22 @@ void scaleApplicationFont()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
 }
 
+// A dialog laid out again: its centre where it was, the whole window on its screen, and its
+// caption whole (title bars do not zoom).
+void keepCentre(QWidget* dialog, QPoint centre)
+{
+    if (!dialog->windowFlags().testFlag(Qt::FramelessWindowHint))
+        fitCaption(dialog);
+    QRect frame = dialog->frameGeometry();
+    frame.moveCenter(centre);
+    if (const QScreen* screen = dialog->screen()) {
+        const QRect free = screen->availableGeometry();
+        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
+        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
+    }
+    dialog->move(frame.topLeft());
+}
+
 int depth(const QWidget* widget)
 {
     int n = 0;
@@ -366,6 +382,11 @@ void setZoomFactor(double factor)
     QList<QPointer<QWidget>> widgets;
     for (QWidget* widget : QApplication::allWidgets())
         widgets.append(widget);
+    QHash<QWidget*, QPoint> centres;   // the open dialogs grow or shrink around their centre
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowType() == Qt::Dialog)
+            centres.insert(widget, widget->frameGeometry().center());
+    }
     // The innermost first: a frame sized around its content comes after the content.
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const QPointer<QWidget>& a, const QPointer<QWidget>& b) { return depth(a) > depth(b); });
@@ -385,11 +406,9 @@ void setZoomFactor(double factor)
             QCoreApplication::sendEvent(widget, &event);
         }
     }
-    // The title bars do not zoom: a dialog made smaller again still shows its whole caption.
     for (const QPointer<QWidget>& widget : widgets) {
-        if (widget && widget->isVisible() && widget->windowType() == Qt::Dialog
-            && !widget->windowFlags().testFlag(Qt::FramelessWindowHint))
-            fitCaption(widget);
+        if (widget && centres.contains(widget))
+            keepCentre(widget, centres.value(widget));
     }
 }
 

@@ -37,18 +37,11 @@ void TurnDialog::fixSizeTwips(int width, int height)
 // Placed before showing: a moved window keeps its place instead of being centred on its parent.
 void TurnDialog::placeOnScreenTwips(int left, int top)
 {
-    m_screenPlace = QPoint(left, top);
     QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
     const QPoint origin = where ? where->geometry().topLeft() : QPoint();
     move(origin + twips(QPoint(left, top)));
 }
 
-void TurnDialog::customEvent(QEvent* event)
-{
-    if (event->type() == zoomChangeEvent() && m_screenPlace)
-        placeOnScreenTwips(m_screenPlace->x(), m_screenPlace->y());
-    QDialog::customEvent(event);
-}
 
 void TurnDialog::paintEvent(QPaintEvent* event)
 {

@@ -32,14 +32,12 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;   // widens the window for its caption
-    void customEvent(QEvent* event) override;
     void reject() override;
 
 private:
     double m_timeScale;
     std::optional<StripeSpec> m_stripes;
     std::function<void()> m_onReject;
-    std::optional<QPoint> m_screenPlace;   // twips, when placed on the screen
 };
 
 }  // namespace tessimo

@@ -141,6 +141,7 @@ void GameSession::showOptions()
     m_options->show();
     m_area->setActiveSubWindow(m_options);
     optionsWindow()->firstNameBox()->setFocus(Qt::OtherFocusReason);
+    optionsWindow()->firstNameBox()->selectAll();
 }
 
 void GameSession::closeOptions()
@@ -178,6 +179,14 @@ void GameSession::closeGame()
         }
     }
     m_game.closeGame();
+}
+
+void GameSession::toggleScoreSheet()
+{
+    if (m_sheet && m_sheet->isVisible())
+        m_sheet->close();
+    else
+        showScoreSheet();
 }
 
 void GameSession::showScoreSheet()

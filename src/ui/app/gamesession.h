@@ -44,6 +44,8 @@ public:
     // "Fermer cette partie": once a move has been committed, the players are asked first.
     void closeGame();
     void showScoreSheet();   // "Feuille de match"
+    // The menu's "Feuille de match" (Ctrl+M): shown beside the game, or closed when it shows.
+    void toggleScoreSheet();
     // "Un conseil ?" and "Conseil": the hint window for the person to move (once the word graph
     // is ready; the windows go on meanwhile).
     void showHint();

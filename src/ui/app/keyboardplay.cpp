@@ -9,6 +9,7 @@
 #include "ui/board/bagwindow.h"
 #include "ui/board/boardwindow.h"
 #include "ui/board/misplacedwindow.h"
+#include "ui/dialogs/scoresheetwindow.h"
 #include "ui/rack/rackwindow.h"
 
 namespace tessimo {
@@ -44,17 +45,44 @@ void KeyboardPlay::setWindows(BoardWindow* board, BagWindow* bag, RackWindow* ra
     m_racks[1] = rack2;
 }
 
-// Keys of the main window and of its non-modal message window, before any control sees them
-// (Tab would otherwise move the focus). Modal windows keep their own keys.
+// Keys of the main window and of the non-modal windows beside the game (the misplaced-letter
+// window, the score sheet: a window manager may give them the keyboard), before any control
+// sees them (Tab would otherwise move the focus). Modal windows keep their own keys.
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && watched->isWidgetType())
+        keyboardBackFrom(static_cast<QWidget*>(watched));
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_game.running()
         || QApplication::activeModalWidget() != nullptr)
         return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (window != m_window && qobject_cast<MisplacedWindow*>(window) == nullptr)
+    if (window != m_window && qobject_cast<MisplacedWindow*>(window) == nullptr
+        && qobject_cast<ScoreSheetWindow*>(window) == nullptr)
         return false;
     return handleKey(static_cast<QKeyEvent*>(event));
+}
+
+// A window that goes while the program has the keyboard hands it to the window it came from:
+// the modal window still open, else its parent. Without a window manager nobody else does, and
+// the player's next key would go nowhere. Nothing moves while another window, or another
+// program, has the keyboard.
+void KeyboardPlay::keyboardBackFrom(QWidget* closing)
+{
+    const Qt::WindowType type = closing->windowType();
+    if (!closing->isWindow() || (type != Qt::Dialog && type != Qt::Tool))
+        return;
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr && closing->parentWidget() != nullptr)
+        next = closing->parentWidget()->window();
+    if (next == nullptr || next == closing || !next->isVisible())
+        next = m_window;
+    // Qt has already taken the activation from `closing`; another window may hold it, or one
+    // on its way (its activation not yet reported), or another program.
+    QWidget* active = QApplication::activeWindow();
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive
+        || (active != nullptr && active != next && active->isVisible()))
+        return;
+    next->activateWindow();
 }
 
 bool KeyboardPlay::handleKey(QKeyEvent* event)
@@ -117,7 +145,7 @@ bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab: m_board->setCursorDown(!m_board->cursorDown()); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_game.validate(player); return true;
+    case Qt::Key_Enter: validate(player); return true;
     case Qt::Key_Escape: {
         const GameState& state = m_game.state();
         const int first = state.nextSlot > 1 ? state.moveSlots[1].cell : -1;
@@ -141,6 +169,17 @@ bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+// A move sent back (a word refused, a contact missing) puts the cursor where it started, ready
+// to be typed again.
+void KeyboardPlay::validate(int player)
+{
+    const GameState& state = m_game.state();
+    const int first = state.nextSlot > 1 ? state.moveSlots[1].cell : -1;
+    m_game.validate(player);
+    if (m_board && first >= 0 && m_game.running() && m_game.squareTag(first) == '.')
+        m_board->setCursorSquare(first);
 }
 
 void KeyboardPlay::moveCursor(int rowStep, int columnStep)

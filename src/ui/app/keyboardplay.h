@@ -3,7 +3,7 @@
 // on the board (arrows), a typed letter lays that tile there, `*` the joker, Tab turns the
 // cursor's direction, Retour arrière takes back the last laid tile, Entrée is VALIDER, Échap
 // is ANNULER, Ctrl+Shift+M mixes the rack and Ctrl+P opens "Que faire?...". Every tile goes through
-// the same game actions as the mouse's.
+// the same game actions as the mouse's. A window that closes gives the keyboard back.
 #pragma once
 
 #include <QObject>
@@ -38,8 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keyboardBackFrom(QWidget* closing);
     bool handleBagKey(QKeyEvent* event);
     bool handleMoveKey(int player, QKeyEvent* event);
+    void validate(int player);
     void moveCursor(int rowStep, int columnStep);
     void lay(int player, char tile);
     void advanceCursor();

@@ -62,7 +62,7 @@ void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
     QObject::connect(window, &MainWindow::hintRequested, session, &GameSession::showHint);
     QObject::connect(session, &GameSession::hintAvailabilityChanged, window, &MainWindow::setHintAvailable);
     m_dialogs.setBeforeResult([session] { session->revealComputerTiles(); });
-    QObject::connect(window, &MainWindow::scoreSheetRequested, session, &GameSession::showScoreSheet);
+    QObject::connect(window, &MainWindow::scoreSheetRequested, session, &GameSession::toggleScoreSheet);
     // The result window's "Quitter le jeu": the end at once, without the title.
     QObject::connect(session, &GameSession::quitRequested, window, [] { QCoreApplication::exit(0); });
 }
@@ -73,6 +73,9 @@ void TessimoProgram::showMainWindow()
         m_window.setGeometry(screen->availableGeometry());
     m_window.showMaximized();
     m_window.startZoom();
+    // The keyboard to the game at once: the title window that just closed had it, and without a
+    // window manager nobody gives it on.
+    m_window.activateWindow();
 }
 
 }  // namespace tessimo

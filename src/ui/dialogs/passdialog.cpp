@@ -37,7 +37,6 @@ void addChoice(QWidget* parent, QGridLayout* layout, int row, const PassChoice& 
     button->setToolTip(QString::fromUtf8(choice.tooltip));
     setPictureIcon(button, QString::fromLatin1(choice.picture), ButtonPicture);
     fixSizePixels(button, ButtonPicture + QSize(12, 10));
-    button->setAutoDefault(false);
 
     auto* label = new QLabel(QString::fromUtf8(choice.label), parent);
     label->setObjectName(QString::fromLatin1(choice.labelName));
@@ -88,6 +87,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     connect(cmd2, &QPushButton::clicked, this, &PassDialog::passTurn);
     connect(findChild<QPushButton*>(QStringLiteral("cmdd")), &QPushButton::clicked, this,
             &PassDialog::stopGame);
+    // Enter presses the choice that has the focus; the focus starts on the default, cancel.
     auto* cmd3 = findChild<QPushButton*>(QStringLiteral("cmd3"));
     cmd3->setDefault(true);
     cmd3->setFocus();

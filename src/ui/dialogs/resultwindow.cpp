@@ -96,7 +96,6 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
         auto* button = new QPushButton(QString::fromUtf8(design.text), this);
         button->setObjectName(QString::fromLatin1(design.name));
         button->setToolTip(QString::fromUtf8(design.tooltip));
-        button->setAutoDefault(false);
         setMinimumSizePixels(button, QSize(0, 32));
         const ResultAnswer answer = design.answer;
         connect(button, &QPushButton::clicked, this, [this, answer] { finish(answer); });
@@ -112,6 +111,9 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
 
     fixSizeTwips(6600, 3900);
     centreOnScreen(this);
+    // The keyboard starts on "Fermer la partie"; Tab reaches "Quitter le jeu", Enter presses
+    // the button that has the focus.
+    findChild<QPushButton*>(QStringLiteral("cmdFin"))->setFocus();
 }
 
 void ResultWindow::finish(ResultAnswer answer)

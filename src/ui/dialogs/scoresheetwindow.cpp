@@ -48,6 +48,7 @@ ScoreSheetWindow::ScoreSheetWindow(const Game& game, QWidget* parent)
     setObjectName(QStringLiteral("frmFeuille"));
     setWindowTitle(QStringLiteral("Feuille de match"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);   // the keyboard stays with the game; Ctrl+M closes it
     setModal(false);
     m_table->setObjectName(QStringLiteral("lstTours"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Tour"), QStringLiteral("Joueur"),

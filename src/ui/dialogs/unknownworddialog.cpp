@@ -112,13 +112,13 @@ void UnknownWordDialog::buildControls()
         button->setObjectName(QString::fromLatin1(design.name));
         button->setToolTip(QString::fromUtf8(design.tooltip));
         setPictureIcon(button, QString::fromLatin1(design.picture), ButtonPicture);
-        button->setAutoDefault(false);
         const bool withText = *design.text != '\0';
         button->setGeometry(twipsRect(design.left, ButtonTop,
                                       withText ? AddButtonWidth : PictureButtonWidth, ButtonHeight));
     }
     auto* cmdok = findChild<QPushButton*>(QStringLiteral("cmdok"));
-    cmdok->setDefault(true);   // Enter refuses, like Escape
+    // Enter refuses, like Escape, unless the player has moved the focus to another button.
+    cmdok->setDefault(true);
     cmdok->setFocus();
     connect(cmdok, &QPushButton::clicked, this, [this] { refuse(); });
     connect(findChild<QPushButton*>(QStringLiteral("cmdajout")), &QPushButton::clicked, this,

@@ -2,6 +2,7 @@
 #include "ui/help/helpmenuwindow.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -107,6 +108,9 @@ void HelpMenuWindow::buildTopics()
         button->setToolTip(QString::fromUtf8(entry.tooltip));
         setPictureIcon(button, QString::fromLatin1(entry.picture), QSize(36, 36));
         placePixels(button, QRect(ButtonLeft, top, ButtonSize, ButtonSize));
+        // The keyboard's place, seen on every stripe.
+        setZoomedStyleSheet(button, QStringLiteral("QToolButton:focus { border: 3px solid rgb(255, 40, 200);"
+                                                   " border-radius: 4px; background: rgb(255, 255, 225); }"));
         const int topic = entry.topic;
         connect(button, &QToolButton::clicked, this, [this, topic] {
             if (topic == 0)
@@ -152,6 +156,29 @@ void HelpMenuWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintStripes(painter, rect(), stripesOver(greenToBlue(250), oneBandStripes(greenToBlue, 1.0, false)));
+}
+
+// The topics from the keyboard: the arrows go up and down the buttons, Enter (or Space) presses
+// the one that has the focus. Escape closes the window.
+void HelpMenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QToolButton*>(focusWidget());
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (button) {
+            button->click();
+            return;
+        }
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The viewer is modal over this window; when it closes, another topic can be chosen.

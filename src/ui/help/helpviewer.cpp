@@ -71,10 +71,11 @@ HelpViewer::HelpViewer(const QString& folder, int topic, QWidget* parent)
       m_close(new QPushButton(QStringLiteral("Fermer"), this)),
       m_text(new QTextEdit(this))
 {
+    setObjectName(QStringLiteral("frmaide"));
     setWindowTitle(QStringLiteral(" Fonctionnement du jeu de Tessimo."));
     m_close->setObjectName(QStringLiteral("cmd1"));
     m_close->setToolTip(QStringLiteral("Là, tu peut fermer ce message."));
-    m_close->setAutoDefault(false);
+    m_close->setDefault(true);   // Enter closes, as Escape does
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     m_text->setObjectName(QStringLiteral("rtxt1"));
     m_text->setReadOnly(true);
@@ -83,6 +84,7 @@ HelpViewer::HelpViewer(const QString& folder, int topic, QWidget* parent)
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     place();
     loadHelpText(folder, topic);
+    m_text->setFocus();   // read with the arrows and Page Down at once
 }
 
 QString HelpViewer::fileNameFor(int topic)

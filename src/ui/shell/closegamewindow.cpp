@@ -42,7 +42,7 @@ CloseGameWindow::CloseGameWindow(QWidget* parent)
                                    QStringLiteral("La partie s'arrête, sans résultat."));
     QPushButton* keep = addButton(this, "cmdContinue", QStringLiteral("Continuer"),
                                   QStringLiteral("On continue de jouer."));
-    close->setAutoDefault(false);
+    // Enter presses the button that has the focus: "Continuer" unless the player moved to "Fermer".
     keep->setDefault(true);
     keep->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

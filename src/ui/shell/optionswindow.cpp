@@ -247,7 +247,10 @@ void OptionsWindow::choose(int playerCount, bool computer)
     }
     m_levelLabel->setEnabled(computer);
     m_levels->setEnabled(computer);
-    (playerCount == 2 && !computer ? m_name2 : m_name1)->setFocus(Qt::OtherFocusReason);
+    // The whole name selected: a typed name replaces it, as a click empties it.
+    QLineEdit* box = playerCount == 2 && !computer ? m_name2 : m_name1;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void OptionsWindow::validate()
@@ -275,6 +278,10 @@ bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
 
 void OptionsWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        m_cancel->click();
+        return;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;

@@ -52,13 +52,13 @@ const HelpDocument Documents[] = {
       "~/.local/share/tessimo", "Jouer au clavier", "Retour arrière", "Échap", "Tab", "Espace",
       "Ctrl+P", "Ctrl+Maj+M", "Mélanger", "Contre l'ordinateur.", "Maître", "Tessimo passe son tour.",
       "A à O, de haut en bas", "1 à 15, de gauche à droite", "H8", "Ctrl+H", "Placer",
-      "Aucun coup possible."}},
+      "Aucun coup possible.", "Ctrl+M encore", "Maj+Tab", "Page suivante", "Quitter le jeu"}},
     {"0info.rtf", "Informations diverses",
      {"A (9), E (15), I (8), L (5), N (6), O (6), R (6), S (6), T (6), U (6)", "D (3), G (2), M (3)",
       "B (2), C (2), P (2)", "F (2), H (2), V (2)", "J (1), Q (1)", "K (1), W (1), X (1), Y (1), Z (1)",
       "Ctrl+N", "Ctrl+F", "Ctrl+H", "Ctrl+Q", "F1", "F3", "dico2.dbf", "dico15.dbf", "CR LF", "Vocatrix",
       "Où sont gardés vos mots", "~/.local/share/tessimo", "$XDG_DATA_HOME/tessimo", "/usr/share/tessimo",
-      "n'est jamais remplacé"}},
+      "n'est jamais remplacé", "Feuille de match"}},
     {"0plus.rtf", "Plus", {"50 points", "Vocatrix", "ANNULER"}},
 };
 

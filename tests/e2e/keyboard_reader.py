@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""A first move played with the keyboard only, read back through the screen-reader interface.
+"""A two-player game begun with the keyboard only, read back through the screen-reader interface.
 
-The real program runs on an X display inside its own D-Bus session; the keys are X events
-(xdotool) and what the player would hear is read with AT-SPI (pyatspi): the bag's buttons, the
-rack's tiles, the board's table of cells, the letters-left panel and the score.
+The real program runs on an X display inside its own D-Bus session, with no window manager;
+the keys are X events (xdotool) sent to whatever window has the keyboard, never a click and
+never a focus given from outside: from the program's start, Ctrl+N and the options, the deal,
+the first move, the hand-over and the second player's move. What the player would hear is read
+with AT-SPI (pyatspi): the bag's buttons, the rack's tiles, the board's table of cells, the
+letters-left panel, the announcement and the scores.
 Usage: keyboard_reader.py BIN_DIR ARTIFACT_DIR
 """
 import os
@@ -67,12 +70,54 @@ def wait_for(what, probe, seconds=10):
 
 
 def keys(*names):
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid),
-                             "--name", "TESSIMO"], capture_output=True, text=True).stdout.split()
-    if window:
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], timeout=3, check=False)
+    """X key events to whatever window has the keyboard: the program must have given it."""
     subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
     time.sleep(0.3)
+
+
+def named_tiles():
+    """The tiles a screen reader names: those of the player to move."""
+    return [n.name for n in nodes(app) if n.getRoleName() == "image"
+            and re.fullmatch(r"[A-Z], \d+ points?|joker", n.name or "")]
+
+
+def scores():
+    return sorted(n.name for n in nodes(app) if (n.name or "").startswith("Points : "))
+
+
+def word_list(length):
+    return open(f"{BIN_DIR}/dico{length}.dbf", encoding="latin-1").read().split()
+
+
+def take(letters, word, skip=None):
+    """The rack's letters for the word (the joker standing in), or None; `skip` is the index of
+    the letter already on the board."""
+    left, used = list(letters), []
+    for index, letter in enumerate(word):
+        if index == skip:
+            continue
+        if letter in left:
+            left.remove(letter)
+            used.append(letter)
+        elif "*" in left:
+            left.remove("*")
+            used.append("*" + letter)
+        else:
+            return None
+    return used
+
+
+def type_tiles(used):
+    """Each tile typed; a joker as `*`, then its letter in the joker's window."""
+    for tile in used:
+        if tile.startswith("*"):
+            print("a joker: it becomes", tile[1])
+            keys("asterisk")
+            time.sleep(1)
+            keys(tile[1].lower(), "Return")
+            time.sleep(0.5)
+        else:
+            keys(tile.lower())
 
 
 def application():
@@ -102,10 +147,10 @@ try:
                                          and "TESSIMO" in n.name], 15)
     time.sleep(1)
 
-    begin("Ctrl+N, Entrée: a one-player game from the keyboard")
+    begin("Ctrl+N, the names typed, 2 Joueurs with the arrows, Entrée: no click, no focus given")
     keys("ctrl+n")
     time.sleep(1)
-    keys("Return")
+    keys("A", "n", "a", "shift+Tab", "Down", "Tab", "Tab", "B", "o", "b", "Return")
     bag = wait_for("102 hidden tiles", lambda: (lambda b: b if len(b) == 102 else None)(
         [n for n in nodes(app) if n.getRoleName() == "push button" and n.name == "tuile cachée"]))
     shot("bag")
@@ -115,15 +160,21 @@ try:
         fail(f"a button names a tile: {other}")
     if len({(b.description, b.name) for b in bag}) != 1:
         fail("the bag's buttons do not all read alike")
+    if not [n for n in nodes(app) if n.name == "Ana"] or not [n for n in nodes(app) if n.name == "Bob"]:
+        fail("the racks are not named Ana and Bob")
 
-    begin("seven tiles drawn with Entrée and Espace")
+    begin("the deal: Ana's seven with Entrée and Espace, the hand-over, Bob's seven")
     keys("Return", "Right", "Return", "Down", "Return", "space", "space", "space", "space")
-    rack = wait_for("seven named tiles", lambda: (lambda r: r if len(r) == 7 else None)(
-        [n.name for n in nodes(app) if n.getRoleName() == "image"
-         and re.fullmatch(r"[A-Z], \d+ points?|joker", n.name or "")]))
-    print("rack:", rack)
+    wait_for("Bob announced", lambda: [n for n in nodes(app) if (n.name or "").startswith("Bob,")], 5)
+    shot("announced")
+    time.sleep(2.5)
+    keys(*["space"] * 7)
+    wait_for("the bag hidden", lambda: not [n for n in nodes(app) if n.name == "tuile cachée"
+                                            and n.getState().contains(pyatspi.STATE_SHOWING)])
+    rack = wait_for("seven named tiles", lambda: (lambda r: r if len(r) == 7 else None)(named_tiles()))
+    print("Ana's rack:", rack)
     panel = [n.name for n in nodes(app) if (n.name or "").startswith("Il reste")]
-    if "Il reste : 95 Lettres Dans le sac." not in panel:
+    if "Il reste : 88 Lettres Dans le sac." not in panel:
         fail(f"the letters-left panel reads {panel}")
     shot("drawn")
 
@@ -138,48 +189,60 @@ try:
         if table.getAccessibleAt(row, column).name != name:
             fail(f"cell {row},{column} reads {table.getAccessibleAt(row, column).name!r}, not {name!r}")
 
-    begin("a two-letter word typed on the centre and validated with Entrée")
+    begin("Ana's word typed across from the centre and validated with Entrée")
     letters = [t[0] if t != "joker" else "*" for t in rack]
-    words = open(f"{BIN_DIR}/dico2.dbf", encoding="latin-1").read().split()
-    def playable(word):
-        left = list(letters)
-        for letter in word:
-            if letter in left:
-                left.remove(letter)
-            elif "*" in left:
-                left.remove("*")
-            else:
-                return False
-        return True
-    word = next((w for w in words if playable(w)), None)
+    word, used = next(((w, u) for n in (2, 3) for w in word_list(n) for u in [take(letters, w)] if u),
+                      (None, None))
     if word is None:
-        fail(f"no two-letter word in {letters}")
-    print("word:", word)
-    left = list(letters)
-    for letter in word:
-        keys(letter.lower())
-        if letter in left:
-            left.remove(letter)
-            continue
-        # No such tile: the joker, whose window asks for its letter.
-        print("a joker: it becomes", letter)
-        time.sleep(1)
-        subprocess.run(["xdotool", "key", "--delay", "120", letter.lower(), "Return"], check=True)
-        time.sleep(0.5)
+        fail(f"no word of two or three letters in {letters}")
+    print("Ana's word:", word)
+    type_tiles(used)
     shot("typed")
-    for column, letter in ((7, word[0]), (8, word[1])):
+    for column, letter in enumerate(word, start=7):
         name = table.getAccessibleAt(7, column).name
         if not name.endswith(f"lettre {letter}"):
             fail(f"H{column + 1} reads {name!r}, not the letter {letter}")
     keys("Return")
-    score = wait_for("the score", lambda: next((n.name for n in nodes(app) if (n.name or "").startswith("Points : ")
-                                                and n.name != "Points : 000"), None), 10)
-    print("after the move:", score)
+    wait_for("Ana's score", lambda: sum(s != "Points : 000" for s in scores()) == 1, 10)
+    print("after the move:", scores())
     wait_for("the bag again", lambda: len([n for n in nodes(app) if n.getRoleName() == "push button"
                                            and n.name == "tuile cachée"
-                                           and n.getState().contains(pyatspi.STATE_SHOWING)]) == 95)
+                                           and n.getState().contains(pyatspi.STATE_SHOWING)]) == 88)
     shot("validated")
-    print("keyboard and reader: first move validated")
+
+    begin("Ana refills with Espace; Bob is announced and gets the keyboard")
+    keys(*["space"] * len(word))
+    wait_for("Bob announced", lambda: [n for n in nodes(app) if (n.name or "").startswith("Bob,")
+                                       and "Prends ton temps" in n.name], 5)
+    shot("handed-over")
+    time.sleep(2.5)
+    rack = wait_for("Bob's seven named tiles", lambda: (lambda r: r if len(r) == 7 else None)(named_tiles()))
+    print("Bob's rack:", rack)
+
+    begin("Bob's word typed down through one of Ana's letters, validated with Entrée")
+    letters = [t[0] if t != "joker" else "*" for t in rack]
+    choice = next(((column, w, index, u) for n in (2, 3) for w in word_list(n)
+                   for column, board_letter in enumerate(word[:2], start=7)
+                   for index in range(n) if w[index] == board_letter
+                   for u in [take(letters, w, index)] if u), None)
+    if choice is None:
+        fail(f"no word of two or three letters through {word[:2]} with {letters}")
+    column, down_word, index, used = choice
+    print(f"Bob's word: {down_word}, down column {column + 1}")
+    # The cursor stands after Ana's word; Tab turns it down, the arrows bring it to the first
+    # free square of the word, and the typed tiles step over hers.
+    keys("Tab", *["Left"] * (7 + len(word) - column), *(["Up"] * index if index else ["Down"]))
+    type_tiles(used)
+    for offset, letter in enumerate(down_word):
+        name = table.getAccessibleAt(7 - index + offset, column).name
+        if not name.endswith(f"lettre {letter}"):
+            fail(f"row {7 - index + offset}, column {column} reads {name!r}, not the letter {letter}")
+    shot("bob-typed")
+    keys("Return")
+    wait_for("Bob's score", lambda: sum(s != "Points : 000" for s in scores()) == 2, 10)
+    print("after Bob's move:", scores())
+    shot("bob-validated")
+    print("keyboard and reader: a two-player game started, two moves and the hand-over, by keys only")
 finally:
     program.kill()
     program.wait()

@@ -155,13 +155,21 @@ Coverage compareInGames(const std::vector<std::string>& words, std::size_t rackT
 
 }  // namespace
 
+// Under the sanitizers a position costs some twenty times more: a third of them there, where
+// the point is memory and undefined behaviour rather than breadth.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SmallRackPositions = 100;
+#else
+constexpr int SmallRackPositions = 300;
+#endif
+
 TEST(MoveFinder, FindsExactlyTheMovesValiderCommitsOnSmallRacks)
 {
-    const Coverage coverage = compareInGames(sampledFrenchWords(8, 4), 5, 300, 7, 0.12);
+    const Coverage coverage = compareInGames(sampledFrenchWords(8, 4), 5, SmallRackPositions, 7, 0.12);
     // The positions must have reached the cases that matter, or the comparison proves little.
-    EXPECT_GE(coverage.firstMoves, 10);
-    EXPECT_GE(coverage.withJoker, 50);
-    EXPECT_GE(coverage.moves, 300 * 20);
+    EXPECT_GE(coverage.firstMoves, SmallRackPositions / 30);
+    EXPECT_GE(coverage.withJoker, SmallRackPositions / 6);
+    EXPECT_GE(coverage.moves, SmallRackPositions * 20);
 }
 
 TEST(MoveFinder, FindsExactlyTheMovesValiderCommitsOnFullRacks)

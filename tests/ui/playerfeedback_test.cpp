@@ -328,8 +328,12 @@ void PlayerFeedbackTest::ctrlFAsksOnceAMoveIsCommitted()
     m_modal->once(QStringLiteral("frmFerme"), [](QWidget* window) {
         QTest::keyClick(window, Qt::Key_Escape);
     });
+    // "Fermer" is one Maj+Tab away, and Enter presses the button that has the focus.
     m_modal->once(QStringLiteral("frmFerme"), [](QWidget* window) {
-        QTest::mouseClick(child(window, "cmdFerme"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child(window, "cmdFerme"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     for (int asked = 1; asked <= 2; ++asked) {
         keyToTheFocus(Qt::Key_F, Qt::ControlModifier);
@@ -345,6 +349,7 @@ void PlayerFeedbackTest::ctrlFAsksOnceAMoveIsCommitted()
     QVERIFY(!session().boardWindow());
     QVERIFY(menuEntry(mainWindow(), "nouv")->isEnabled());
     QVERIFY(!menuEntry(mainWindow(), "ferm")->isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &mainWindow());   // Ctrl+N works at once
 }
 
 void PlayerFeedbackTest::refusedMovesSayWhyAndTheNoteClosesItself()

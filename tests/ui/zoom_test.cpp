@@ -35,6 +35,7 @@
 #include "ui/dialogs/searchingwindow.h"
 #include "ui/dialogs/unknownworddialog.h"
 #include "ui/help/helpmenuwindow.h"
+#include "ui/help/helpviewer.h"
 #include "ui/shell/closegamewindow.h"
 #include "ui/shell/quitrefusalwindow.h"
 #include "ui/shell/titlewindow.h"
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void factorScalesTheGameWindowsAndTheirFonts();
     void relayoutKeepsTheGameTheTilesAndTheTimers();
     void anOpenWindowGrowsAroundItsCentre();
+    void aWindowPlacedBeyondTheScreenIsBroughtBack();
     void layoutCheckSeesCutAndOverlappingTexts();
     void dialogsHoldTheirTextsAtEveryFactor_data();
     void dialogsHoldTheirTextsAtEveryFactor();
@@ -460,6 +462,19 @@ void ZoomTest::anOpenWindowGrowsAroundItsCentre()
     QTRY_VERIFY(!window);   // and it closes itself as before
 }
 
+void ZoomTest::aWindowPlacedBeyondTheScreenIsBroughtBack()
+{
+    QWidget window(nullptr, Qt::Dialog);
+    window.resize(300, 200);
+    const QRect free = window.screen()->availableGeometry();
+    window.move(free.right() - 100, free.bottom() - 50);
+    keepOnScreen(&window);
+    QVERIFY(free.contains(QRect(window.pos(), window.size())));
+    window.move(free.left() - 40, free.top() + 10);
+    keepOnScreen(&window);
+    QCOMPARE(window.pos(), QPoint(free.left(), free.top() + 10));   // only as far as needed
+}
+
 void ZoomTest::layoutCheckSeesCutAndOverlappingTexts()
 {
     QWidget window;
@@ -500,6 +515,8 @@ void ZoomTest::dialogsHoldTheirTextsAtEveryFactor_data()
         {"quit refusal", [](QWidget* p, SoundService&) { return new QuitRefusalWindow(p); }},
         {"title", [](QWidget* p, SoundService&) { return new TitleWindow(p); }},
         {"help menu", [](QWidget* p, SoundService&) { return new HelpMenuWindow(QDir::tempPath(), p); }},
+        // The help documents lie beside the test programs, as beside the game.
+        {"help text", [](QWidget* p, SoundService&) { return new HelpViewer(QCoreApplication::applicationDirPath(), 1, p); }},
     };
     for (double factor : {1.0, 1.5, 2.0}) {
         for (const auto& [name, make] : dialogs)

@@ -333,12 +333,8 @@ void keepCentre(QWidget* dialog, QPoint centre)
         fitCaption(dialog);
     QRect frame = dialog->frameGeometry();
     frame.moveCenter(centre);
-    if (const QScreen* screen = dialog->screen()) {
-        const QRect free = screen->availableGeometry();
-        frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
-        frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
-    }
     dialog->move(frame.topLeft());
+    keepOnScreen(dialog);
 }
 
 int depth(const QWidget* widget)
@@ -595,6 +591,19 @@ void fitCaption(QWidget* window)
         window->setMinimumWidth(width);
     window->resize(width, window->height());
     window->move(window->x() - extra / 2, window->y());
+}
+
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect frame = QRect(window->pos(), window->size()).marginsAdded(frameMargins(window));
+    frame.moveTopLeft(window->pos());   // move() places the frame's corner
+    frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
+    frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
+    window->move(frame.topLeft());
 }
 
 QCursor pointerCursor(const QString& name)

@@ -125,6 +125,9 @@ bool hasPicture(const QString& name);
 // window's frame once it is shown, before that by the frame the window manager gives the
 // windows already shown (frameless windows have none).
 void centreOnScreen(QWidget* window);
+// Moves a window, title bar included, onto its screen's free area as far as it fits there
+// (a zoomed window may have been placed beyond it).
+void keepOnScreen(QWidget* window);
 
 // The narrowest window whose title bar shows the whole caption, leading blanks included: the
 // caption measured in the title font, plus room for the window manager's icon and buttons.

@@ -100,6 +100,9 @@ void HelpViewer::place()
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + QPoint(twips(WindowLeft), twips(WindowTop)));
+    // The designed place holds at the designed size; zoomed, the window could leave the screen.
+    if (zoomFactor() > 1.0)
+        keepOnScreen(this);
     m_close->setGeometry(0, 0, twips(ButtonWidth), twips(TextTop));
     m_text->setGeometry(twips(TextLeft), twips(TextTop), twips(TextWidth), twips(TextHeight));
 }

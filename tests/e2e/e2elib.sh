@@ -269,8 +269,17 @@ answer_joker()
 # Ctrl+F once a move has been committed: the game asks first, and "Fermer" closes it.
 e2e_close_scored_game()
 {
-    e2e_keys "$MAIN" ctrl+f
-    e2e_wait_window '^FERMER LA PARTIE$' 5
+    # A modal notice of the game (the computer's pass) holds the menus until it closes itself:
+    # Ctrl+F is pressed again then.
+    local tries
+    for tries in 1 2 3 4; do
+        e2e_keys "$MAIN" ctrl+f
+        for _ in $(seq 30); do
+            [ -n "$(e2e_find '^FERMER LA PARTIE$')" ] && break 2
+            sleep 0.1
+        done
+    done
+    e2e_wait_window '^FERMER LA PARTIE$' 1
     e2e_geometry "$WIN"
     e2e_click "$((WX + WW / 2 - 64))" "$((WY + WH - 31))"   # "Fermer", left of "Continuer"
     e2e_wait_gone '^FERMER LA PARTIE$' 5

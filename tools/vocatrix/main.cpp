@@ -15,5 +15,8 @@ int main(int argc, char* argv[])
         QCoreApplication::applicationDirPath(), {QStringLiteral(TESSIMO_DATA_FROM_PROGRAM), {}});
     tessimo::VocatrixWindow window(places.wordFolder);
     window.show();
+    // Started by the game's F3, the editor is typed in next: it takes the keyboard, which a
+    // desktop without a window manager would leave with the game.
+    window.activateWindow();
     return app.exec();
 }

@@ -169,12 +169,13 @@ void ZoomTest::stepsStayWithinTheLimits_data()
     QTest::addColumn<double>("factor");
     QTest::addColumn<double>("larger");
     QTest::addColumn<double>("smaller");
-    QTest::newRow("normal size") << 1.0 << 1.25 << 1.0;
+    QTest::newRow("normal size") << 1.0 << 1.25 << 0.75;
+    QTest::newRow("smallest, for a small screen") << 0.75 << 1.0 << 0.75;
     QTest::newRow("on a step") << 1.5 << 1.75 << 1.25;
     QTest::newRow("between steps, from a fit") << 1.34 << 1.5 << 1.25;
     QTest::newRow("just under a step") << 1.99 << 2.0 << 1.75;
     QTest::newRow("largest") << 3.0 << 3.0 << 2.75;
-    QTest::newRow("below the limits") << 0.5 << 1.0 << 1.0;
+    QTest::newRow("below the limits") << 0.5 << 0.75 << 0.75;
 }
 
 void ZoomTest::stepsStayWithinTheLimits()
@@ -207,7 +208,7 @@ void ZoomTest::fitHoldsTheGameInTheFreeArea()
     const double fit = fittingZoom(free, GameSession::playExtent());
     QCOMPARE(fit, factor);
     // What the fit gives is held within the area (within one rounding pixel).
-    if (fit > MinZoom && fit < MaxZoom) {
+    if (fit > NormalZoom && fit < MaxZoom) {
         QVERIFY(GameSession::playExtent().width() * fit <= free.width() + 1);
         QVERIFY(GameSession::playExtent().height() * fit <= free.height() + 1);
     }
@@ -226,7 +227,12 @@ void ZoomTest::menuStepsTheFactorAndStopsAtTheLimits()
         shown << (action->isSeparator() ? QString("--") : action->text());
     QCOMPARE(shown, QStringList({"Agrandir", "Réduire", "Taille normale", "Ajuster à l'écran", "--", "Son"}));
     QVERIFY(larger->isEnabled());
+    QVERIFY(smaller->isEnabled());
+    // Below the designed size once, for a small screen, and no further.
+    smaller->trigger();
+    QCOMPARE(zoomFactor(), MinZoom);
     QVERIFY(!smaller->isEnabled());
+    entry(window, "normale")->trigger();
 
     larger->trigger();
     QCOMPARE(zoomFactor(), 1.25);
@@ -242,7 +248,7 @@ void ZoomTest::menuStepsTheFactorAndStopsAtTheLimits()
     QVERIFY(larger->isEnabled());
     entry(window, "normale")->trigger();
     QCOMPARE(zoomFactor(), 1.0);
-    QVERIFY(!smaller->isEnabled());
+    QVERIFY(smaller->isEnabled());
     // Twips follow the factor, and the menus keep their size.
     QCOMPARE(twips(700), 47);
     larger->trigger();
@@ -518,9 +524,9 @@ void ZoomTest::dialogsHoldTheirTextsAtEveryFactor_data()
         // The help documents lie beside the test programs, as beside the game.
         {"help text", [](QWidget* p, SoundService&) { return new HelpViewer(QCoreApplication::applicationDirPath(), 1, p); }},
     };
-    for (double factor : {1.0, 1.5, 2.0}) {
+    for (double factor : {0.75, 1.0, 1.5, 2.0}) {
         for (const auto& [name, make] : dialogs)
-            QTest::addRow("%s at %.1f", name, factor) << make << factor;
+            QTest::addRow("%s at %.2f", name, factor) << make << factor;
     }
 }
 

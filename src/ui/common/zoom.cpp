@@ -34,10 +34,10 @@ double smallerZoom(double factor)
 double fittingZoom(QSize free, QSize designed)
 {
     if (designed.isEmpty() || free.isEmpty())
-        return MinZoom;
+        return NormalZoom;
     const double across = double(free.width()) / designed.width();
     const double down = double(free.height()) / designed.height();
-    return heldZoom(std::floor(std::min(across, down) * 100 + Tolerance) / 100);
+    return std::clamp(std::floor(std::min(across, down) * 100 + Tolerance) / 100, NormalZoom, MaxZoom);
 }
 
 std::optional<double> rememberedZoom(const QSettings& settings)

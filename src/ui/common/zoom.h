@@ -10,7 +10,8 @@ class QSettings;
 
 namespace tessimo {
 
-inline constexpr double MinZoom = 1.0;
+inline constexpr double NormalZoom = 1.0;   // the designed size; the fit never goes below it
+inline constexpr double MinZoom = 0.75;     // a small screen (1280 x 720) shows the whole board
 inline constexpr double MaxZoom = 3.0;
 inline constexpr double ZoomStep = 0.25;
 
@@ -20,7 +21,7 @@ double heldZoom(double factor);
 double largerZoom(double factor);
 double smallerZoom(double factor);
 // The largest factor, in hundredths, at which an extent designed in pixels fits in `free`;
-// never below MinZoom nor above MaxZoom.
+// never below NormalZoom nor above MaxZoom.
 double fittingZoom(QSize free, QSize designed);
 
 // The factor the player chose last, if any (a factor outside the limits is held to them).

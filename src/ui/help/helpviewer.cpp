@@ -96,7 +96,11 @@ QString HelpViewer::fileNameFor(int topic)
 
 void HelpViewer::place()
 {
-    setFixedSize(twips(WindowWidth) - FrameWidth, twips(WindowHeight) - FrameHeight);   // the frame is the desktop's
+    // The frame is the desktop's. The text fills the window to its bottom: rounded at another
+    // factor, the window never ends a pixel short of it.
+    const QRect text(twips(TextLeft), twips(TextTop), twips(TextWidth), twips(TextHeight));
+    setFixedSize(QSize(twips(WindowWidth) - pixels(FrameWidth), twips(WindowHeight) - pixels(FrameHeight))
+                     .expandedTo(QSize(text.right() + 1, text.bottom() + 1)));
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     move(origin + QPoint(twips(WindowLeft), twips(WindowTop)));
@@ -104,7 +108,7 @@ void HelpViewer::place()
     if (zoomFactor() > 1.0)
         keepOnScreen(this);
     m_close->setGeometry(0, 0, twips(ButtonWidth), twips(TextTop));
-    m_text->setGeometry(twips(TextLeft), twips(TextTop), twips(TextWidth), twips(TextHeight));
+    m_text->setGeometry(text);
 }
 
 void HelpViewer::loadHelpText(const QString& folder, int topic)

@@ -104,7 +104,7 @@ void MainWindow::buildViewMenu()
     QAction* fit = addEntry(display, "ajuster", QStringLiteral("Ajuster à l'écran"), QKeySequence());
     connect(m_zoomIn, &QAction::triggered, this, [this] { chooseZoom(largerZoom(zoomFactor())); });
     connect(m_zoomOut, &QAction::triggered, this, [this] { chooseZoom(smallerZoom(zoomFactor())); });
-    connect(normal, &QAction::triggered, this, [this] { chooseZoom(MinZoom); });
+    connect(normal, &QAction::triggered, this, [this] { chooseZoom(NormalZoom); });
     connect(fit, &QAction::triggered, this, &MainWindow::fitZoom);
     display->addSeparator();
     // Every sound of the game, on or off; the choice is kept from one run to the next.

@@ -13,30 +13,12 @@
 #include "core/game/game.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlistbuilder.h"
+#include "support/quietplayers.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Dialogs that answer at once: the searching window's 1.6 s wait is the window's, not the rule's.
-class QuietPlayers : public GameView, public PlayerDialogs {
-public:
-    int unknownWords = 0;
-    void showSearching() override {}
-    char askJokerLetter() override { return 'E'; }
-    UnknownWordAnswer askUnknownWord(const std::string&) override
-    {
-        ++unknownWords;
-        return UnknownWordAnswer::Refuse;
-    }
-    void reportAdditionFailed(const std::string&, const std::string&) override {}
-    void announce(const std::string&) override {}
-    ResultAnswer showResult(const std::string&, const std::string&, const std::string&) override
-    {
-        return ResultAnswer::CloseGame;
-    }
-};
 
 fs::path programFolder;
 
@@ -106,7 +88,7 @@ void prepare(Game& game)
 void BM_ValidateSevenTilesThreeWords(benchmark::State& state)
 {
     const WordFiles words(wordFolder());
-    QuietPlayers players;
+    testing::QuietPlayers players;
     for (auto _ : state) {
         state.PauseTiming();
         Game game(players, players, words);

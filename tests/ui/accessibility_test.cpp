@@ -22,23 +22,11 @@
 #include "ui/common/spokennames.h"
 #include "ui/rack/rackslot.h"
 #include "ui/rack/rackwindow.h"
+#include "support/quietplayers.h"
 
 using namespace tessimo;
 
 namespace {
-
-class QuietDialogs : public PlayerDialogs {
-public:
-    void showSearching() override {}
-    char askJokerLetter() override { return 'E'; }
-    UnknownWordAnswer askUnknownWord(const std::string&) override { return UnknownWordAnswer::Refuse; }
-    void reportAdditionFailed(const std::string&, const std::string&) override {}
-    void announce(const std::string&) override {}
-    ResultAnswer showResult(const std::string&, const std::string&, const std::string&) override
-    {
-        return ResultAnswer::CloseGame;
-    }
-};
 
 QString nameOf(QObject* object)
 {
@@ -66,7 +54,7 @@ private:
 
     testfiles::WordFolder m_folder;
     std::unique_ptr<WordFiles> m_words;
-    QuietDialogs m_dialogs;
+    testing::QuietPlayers m_dialogs;
     SoundService m_sound;
     std::unique_ptr<QMainWindow> m_main;
     std::unique_ptr<GameSession> m_session;

@@ -22,6 +22,7 @@
 #include "ui/dialogs/windowdialogs.h"
 #include "support/modalplayer.h"
 #include "support/windowtimers.h"
+#include "support/quietplayers.h"
 
 using namespace tessimo;
 using testing::typeText;
@@ -62,20 +63,6 @@ void press(QWidget* window, Qt::Key key)
 
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
-// A quiet game for the pass dialog: announcements and other moments answered at once.
-class QuietDialogs : public PlayerDialogs {
-public:
-    void showSearching() override {}
-    char askJokerLetter() override { return 'A'; }
-    UnknownWordAnswer askUnknownWord(const std::string&) override { return UnknownWordAnswer::Refuse; }
-    void reportAdditionFailed(const std::string&, const std::string&) override {}
-    void announce(const std::string&) override {}
-    ResultAnswer showResult(const std::string&, const std::string&, const std::string&) override
-    {
-        return ResultAnswer::CloseGame;
-    }
-};
-
 struct CountingView : GameView {
     void beep() override { ++beeps; }
     int beeps = 0;
@@ -93,7 +80,7 @@ struct PassFixture {
             game.startGame(players, "Ana", "Bob");
     }
     CountingView view;
-    QuietDialogs dialogs;
+    testing::QuietPlayers dialogs{'A'};
     WordFiles words;
     Game game;
 };

@@ -47,23 +47,11 @@
 #include "ui/shell/mainwindow.h"
 #include "ui/shell/optionswindow.h"
 #include "support/windowtimers.h"
+#include "support/quietplayers.h"
 
 using namespace tessimo;
 
 namespace {
-
-class QuietDialogs : public PlayerDialogs {
-public:
-    void showSearching() override {}
-    char askJokerLetter() override { return 'E'; }
-    UnknownWordAnswer askUnknownWord(const std::string&) override { return UnknownWordAnswer::Refuse; }
-    void reportAdditionFailed(const std::string&, const std::string&) override {}
-    void announce(const std::string&) override {}
-    ResultAnswer showResult(const std::string&, const std::string&, const std::string&) override
-    {
-        return ResultAnswer::CloseGame;
-    }
-};
 
 QAction* entry(const MainWindow& window, const char* name)
 {
@@ -328,7 +316,7 @@ void ZoomTest::factorScalesTheGameWindowsAndTheirFonts()
 {
     QTemporaryDir folder;
     WordFiles words(folder.path().toStdString());
-    QuietDialogs dialogs;
+    testing::QuietPlayers dialogs;
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);
@@ -393,7 +381,7 @@ void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
 {
     QTemporaryDir folder;
     WordFiles words(folder.path().toStdString());
-    QuietDialogs dialogs;
+    testing::QuietPlayers dialogs;
     QMainWindow main;
     auto* area = new QMdiArea;
     main.setCentralWidget(area);

@@ -231,8 +231,8 @@ TEST(WordFiles, FailedAppendSaysWhyAndWritesNothing)
         writeFile(folder.path() / "plain", "x");
         const AppendResult result = WordFiles(folder.path() / "plain").append("ZOUK");
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, "Impossible d'ajouter « ZOUK » à dico4.dbf : "
-                                 "le dossier des dictionnaires est introuvable.");
+        EXPECT_EQ(result.reason, "Impossible d'ajouter « ZOUK » à " + (folder.path() / "plain" / "dico4.dbf").string()
+                                     + " : un fichier se trouve à la place du dossier des dictionnaires.");
     }
     const WordFiles files(folder.path());
     {
@@ -278,7 +278,7 @@ TEST(WordFiles, OnlyRegularFilesOfAtMost64MegabytesAreReadOrAppendedTo)
         EXPECT_EQ(files.contains("CHAT"), size > 0 && size <= MaxWordFileBytes);
         const AppendResult result = files.append("ZOUK");
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, std::string("Impossible d'ajouter « ZOUK » à dico4.dbf : ") + c.reason + ".");
+        EXPECT_EQ(result.reason, "Impossible d'ajouter « ZOUK » à " + file.string() + " : " + c.reason + ".");
         if (regular)
             EXPECT_EQ(fs::file_size(file), size) << "nothing written";
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "core/words/wordfiles.h"
@@ -103,8 +105,8 @@ TEST(WordFolder, FailedCopyLeavesNoHalfFileUsesTheOriginalsAndIsTriedAgain)
         fs::create_directories(tree.player.parent_path());
         choice = chooseWordFolder(tree.places());
     }
-    EXPECT_EQ(choice.folder, tree.originals) << "the words are still found this time";
-    EXPECT_FALSE(choice.playersOwn);
+    EXPECT_EQ(choice.folder, tree.player);
+    EXPECT_TRUE(choice.files().contains("TABLE")) << "the words are still found this time";
     EXPECT_NE(choice.problem.find("dico5.dbf"), std::string::npos) << choice.problem;
     EXPECT_TRUE(fs::exists(tree.player / "dico2.dbf"));
     EXPECT_FALSE(fs::exists(tree.player / "dico5.dbf"));
@@ -135,32 +137,120 @@ TEST(WordFolder, ReadOnlyProgramFolderWithWordFilesIsCopiedToThePlayersFolder)
     EXPECT_EQ(choice.copied, (std::vector<std::string>{"dico4.dbf"})) << "the program's own files are the originals";
 }
 
-TEST(WordFolder, NoPlayerFolderUsesTheOriginalsAndSaysWhy)
+// Every file of the folder with its size and a checksum of its bytes, to see that nothing in
+// it changed.
+std::map<std::string, std::pair<std::size_t, std::size_t>> contentsOf(const fs::path& folder)
 {
-    Installed tree;
-    const WordFolderChoice none = chooseWordFolder({tree.program, tree.originals, {}});
-    EXPECT_EQ(none.folder, tree.originals);
-    EXPECT_FALSE(none.problem.empty());
-
-    // XDG_DATA_HOME naming a file: the folder cannot be made.
-    writeFile(tree.root.path() / "data", "not a folder");
-    const WordFolderChoice blocked =
-        chooseWordFolder({tree.program, tree.originals, tree.root.path() / "data" / "tessimo"});
-    EXPECT_EQ(blocked.folder, tree.originals);
-    EXPECT_NE(blocked.problem.find("impossible de créer le dossier"), std::string::npos) << blocked.problem;
+    std::map<std::string, std::pair<std::size_t, std::size_t>> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string bytes = readFile(entry.path());
+        contents[entry.path().filename().string()] = {bytes.size(), std::hash<std::string>{}(bytes)};
+    }
+    return contents;
 }
 
-TEST(WordFolder, StalePartFilesOfAKilledCopyAreSweptAndFreshOnesKept)
+// However the player's copy fails, and even with rights over the installed files (root), the
+// originals are read but never written: an addition of their length is refused, naming them.
+TEST(WordFolder, OriginalsAreNeverWrittenWhenThePlayersCopyFails)
+{
+    struct Row { const char* name; const char* why; };
+    const Row rows[] = {
+        {"no player folder at all", "aucun dossier personnel"},
+        {"XDG_DATA_HOME names a file", "/data est un fichier, pas un dossier"},
+        {"the player's disk is full", "le disque est plein"},
+    };
+    std::string skipped;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Installed tree;
+        writeFile(tree.originals / "dico5.dbf", "TABLE\r\n" + std::string(20000, 'X') + "\r\n");
+        fs::path player = tree.player;
+        std::optional<SmallDisk> disk;
+        if (row.name == rows[0].name) {
+            player.clear();
+        } else if (row.name == rows[1].name) {
+            writeFile(tree.root.path() / "data", "not a folder");
+            player = tree.root.path() / "data" / "tessimo";
+        } else {
+            disk.emplace(tree.player, "4k");   // room for dico2.dbf, not for dico5.dbf
+            if (!disk->whyNot().empty()) {
+                skipped = disk->whyNot();
+                continue;
+            }
+        }
+        const auto before = contentsOf(tree.originals);
+        const WordFolderChoice choice = chooseWordFolder({tree.program, tree.originals, player});
+        EXPECT_NE(choice.problem.find(row.why), std::string::npos) << choice.problem;
+
+        const WordFiles files = choice.files();
+        EXPECT_TRUE(files.contains("TABLE")) << "the originals are still read";
+        const AppendResult added = files.append("TIGRE");
+        EXPECT_FALSE(added.ok);
+        EXPECT_NE(added.reason.find((tree.originals / "dico5.dbf").string()), std::string::npos) << added.reason;
+        EXPECT_NE(added.reason.find(row.why), std::string::npos) << added.reason;
+        files.append("ZOUK");   // no original of that length: tried in the player's folder only
+        files.append("EU");
+        EXPECT_EQ(contentsOf(tree.originals), before) << "the originals are unchanged";
+        EXPECT_FALSE(files.contains("TIGRE"));
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "the full disk was not tried: " << skipped;
+}
+
+// A copy missing from a player's folder that cannot be written: their other copies, and the
+// words they added to them, are still used; only the missing length is read from the originals.
+TEST(WordFolder, PlayersIntactCopiesAreUsedWhenOneCannotBeMade)
 {
     Installed tree;
     fs::create_directories(tree.player);
-    const fs::path stale = tree.player / ".dico5.dbf.123.part";
-    const fs::path fresh = tree.player / ".dico2.dbf.456.part";
-    writeFile(stale, "TAB");
-    writeFile(fresh, "A");
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(2));
-    chooseWordFolder(tree.places());
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh)) << "another start may be copying right now";
-    EXPECT_EQ(readFile(tree.player / "dico5.dbf"), "TABLE\r\n");
+    writeFile(tree.player / "dico2.dbf", "AU\r\nEN\r\nGC\r\n");   // GC: the player's own word
+    const ReadOnlyFile readOnly(tree.player);
+    if (!readOnly.whyNot().empty() || canWriteIn(tree.player))
+        GTEST_SKIP() << "the folder cannot be made read-only here " << readOnly.whyNot();
+    const WordFolderChoice choice = chooseWordFolder(tree.places());
+    EXPECT_NE(choice.problem.find("dico5.dbf"), std::string::npos) << choice.problem;
+
+    const WordFiles files = choice.files();
+    EXPECT_TRUE(files.contains("GC")) << "the player's copy of dico2.dbf is read";
+    EXPECT_TRUE(files.contains("TABLE")) << "the original dico5.dbf stands in for the missing copy";
+    EXPECT_EQ(files.fileFor(2), tree.player / "dico2.dbf");
+    EXPECT_EQ(files.fileFor(5), tree.originals / "dico5.dbf");
+
+    EXPECT_TRUE(files.append("OS").ok) << "the player's copies still take additions";
+    EXPECT_EQ(readFile(tree.player / "dico2.dbf"), "AU\r\nEN\r\nGC\r\nOS\r\n");
+    const AppendResult refused = files.append("TIGRE");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.reason.find((tree.originals / "dico5.dbf").string()), std::string::npos) << refused.reason;
+    EXPECT_EQ(readFile(tree.originals / "dico5.dbf"), "TABLE\r\n");
+}
+
+// Files left by a killed copy or a killed Vocatrix rewrite are removed at the next start of
+// either program, in a build folder as in the player's; recent ones may be work in progress.
+TEST(WordFolder, StaleLeftoversOfKilledProgramsAreSweptAndFreshOnesKept)
+{
+    for (const bool buildFolder : {false, true}) {
+        SCOPED_TRACE(buildFolder ? "build folder" : "player's folder");
+        Installed tree;
+        const fs::path folder = buildFolder ? tree.program : tree.player;
+        fs::create_directories(folder);
+        if (buildFolder)
+            writeFile(tree.program / "dico4.dbf", "CHAT\r\n");
+        const fs::path stale[] = {folder / ".dico5.dbf.123.part", folder / ".dico8.dbf.vocatrix-77.tmp"};
+        const fs::path kept[] = {folder / ".dico2.dbf.456.part", folder / ".dico8.dbf.vocatrix-78.tmp",
+                                 folder / "notes.tmp"};
+        for (const fs::path& file : stale) {
+            writeFile(file, "TAB");
+            fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        }
+        for (const fs::path& file : kept)
+            writeFile(file, "A");
+        fs::last_write_time(kept[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
+        chooseWordFolder(tree.places());
+        for (const fs::path& file : stale)
+            EXPECT_FALSE(fs::exists(file)) << file;
+        for (const fs::path& file : kept)
+            EXPECT_TRUE(fs::exists(file)) << file;
+        if (!buildFolder)
+            EXPECT_EQ(readFile(tree.player / "dico5.dbf"), "TABLE\r\n");
+    }
 }

@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -136,6 +137,36 @@ public:
 
 private:
     bool m_switched = false;
+    std::string m_whyNot;
+};
+
+// A disk of a few kilobytes mounted on a folder while the guard lives (a tmpfs: root only), to
+// see what the program does when a disk fills up.
+class SmallDisk {
+public:
+    SmallDisk(std::filesystem::path folder, std::string_view size)
+        : m_folder(std::move(folder))
+    {
+        std::filesystem::create_directories(m_folder);
+        const std::string options = "size=" + std::string(size);
+        m_mounted = ::mount("tessimo-test", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        if (!m_mounted)
+            m_whyNot = std::string("no tmpfs can be mounted here: ") + std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // Empty when the disk is there; otherwise why not, for a skip message.
+    const std::string& whyNot() const { return m_whyNot; }
+
+private:
+    std::filesystem::path m_folder;
+    bool m_mounted = false;
     std::string m_whyNot;
 };
 

@@ -209,7 +209,7 @@ std::string writeFailureText(int error)
         {std::errc::no_space_on_device, "le disque est plein"},
         {std::errc::file_too_large, "le fichier est trop grand"},
         {std::errc::no_such_file_or_directory, "le dossier des dictionnaires est introuvable"},
-        {std::errc::not_a_directory, "le dossier des dictionnaires est introuvable"},
+        {std::errc::not_a_directory, "un fichier se trouve à la place du dossier des dictionnaires"},
         {std::errc::is_a_directory, "un dossier porte le nom de ce fichier"},
         {std::errc::too_many_files_open, "trop de fichiers sont ouverts"},
     };
@@ -271,9 +271,33 @@ WordFiles::WordFiles(std::filesystem::path folder)
 {
 }
 
+WordFiles::WordFiles(std::filesystem::path folder, std::filesystem::path originals,
+                     std::string whyNotCopied)
+    : m_folder(std::move(folder)), m_originals(std::move(originals)),
+      m_whyNotCopied(std::move(whyNotCopied))
+{
+}
+
+namespace {
+
+std::string wordFileName(std::size_t length) { return "dico" + std::to_string(length) + ".dbf"; }
+
+}  // namespace
+
+bool WordFiles::readsOriginal(std::size_t length) const
+{
+    if (m_originals.empty())
+        return false;
+    if (m_folder.empty() || m_folder == m_originals)
+        return true;
+    // Whatever stands under the player's name is theirs, even a file that cannot be read.
+    std::error_code error;
+    return !std::filesystem::exists(std::filesystem::symlink_status(m_folder / wordFileName(length), error));
+}
+
 std::filesystem::path WordFiles::fileFor(std::size_t length) const
 {
-    return m_folder / ("dico" + std::to_string(length) + ".dbf");
+    return (readsOriginal(length) ? m_originals : m_folder) / wordFileName(length);
 }
 
 bool WordFiles::contains(std::string_view word) const
@@ -293,6 +317,10 @@ AppendResult WordFiles::append(std::string_view word) const
                            + " » : un mot du dictionnaire s'écrit avec les lettres A à Z"
                              " et compte de 2 à 15 lettres."};
     const auto path = fileFor(word.size());
+    if (readsOriginal(word.size()))
+        return {false, "Impossible d'ajouter « " + std::string(word) + " » à " + path.string()
+                           + " : ce fichier installé n'est jamais modifié, et sa copie dans votre"
+                             " dossier n'a pas pu être faite (" + m_whyNotCopied + ")."};
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path, ignored);
     const LockedWordFile file(path, LockedWordFile::Mode::Append, m_whileWaiting);
@@ -303,8 +331,8 @@ AppendResult WordFiles::append(std::string_view word) const
     // A failed first word of its length leaves no empty file behind, as before the attempt.
     if (file.isOpen() && !existed && std::filesystem::is_empty(path, ignored))
         std::filesystem::remove(path, ignored);
-    return {false, "Impossible d'ajouter « " + std::string(word) + " » à "
-                       + path.filename().string() + " : " + *problem + "."};
+    return {false, "Impossible d'ajouter « " + std::string(word) + " » à " + path.string() + " : "
+                       + *problem + "."};
 }
 
 }  // namespace tessimo

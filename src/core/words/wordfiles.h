@@ -42,24 +42,35 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 class WordFiles {
 public:
     explicit WordFiles(std::filesystem::path folder);
+    // The player's folder with the originals behind it, for when some of their copies could not
+    // be made: a length whose file the folder lacks is read from the originals, which are never
+    // written; an addition of that length is refused, saying whyNotCopied. An empty folder reads
+    // every length from the originals.
+    WordFiles(std::filesystem::path folder, std::filesystem::path originals, std::string whyNotCopied);
 
     const std::filesystem::path& folder() const { return m_folder; }
-    std::filesystem::path fileFor(std::size_t length) const;   // folder / "dicoN.dbf"
+    // The file that look-ups of this length read: folder / "dicoN.dbf", or the original's.
+    std::filesystem::path fileFor(std::size_t length) const;
 
     // Searches the file for the trimmed word's length, entry by entry; a missing or
     // unreadable file, or one without entries, finds nothing.
     bool contains(std::string_view word) const;
 
     // Appends the trimmed word as one CR LF line (creating the file), under the word file's
-    // lock. Only words of A to Z, 2 to 15 letters. The addition counts once a fresh reading of
-    // the file finds the word; a failure says why and leaves the file as it was.
+    // lock. Only words of A to Z, 2 to 15 letters, and never to an original. The addition
+    // counts once a fresh reading of the file finds the word; a failure names the file, says
+    // why and leaves the file as it was.
     AppendResult append(std::string_view word) const;
 
     // Runs when an append finds the file locked by a rewrite and waits for it.
     void setLockWaitHook(std::function<void()> hook) { m_whileWaiting = std::move(hook); }
 
 private:
+    bool readsOriginal(std::size_t length) const;
+
     std::filesystem::path m_folder;
+    std::filesystem::path m_originals;   // empty when every file is the folder's own
+    std::string m_whyNotCopied;
     std::function<void()> m_whileWaiting;
 };
 

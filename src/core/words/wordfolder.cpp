@@ -16,9 +16,10 @@ namespace {
 constexpr std::size_t shortestWord = 2;
 constexpr std::size_t longestWord = 15;
 
-// A part file older than this was left by a copy that was killed; a newer one may be another
-// start's copy in progress (the game and Vocatrix can start together).
-constexpr auto StalePart = std::chrono::hours(1);
+// A part file of the first-use copy, or a temporary file of Vocatrix's rewrite, older than this
+// was left by a program that was killed; a newer one may be another program's work in progress
+// (the game and Vocatrix can run together).
+constexpr auto StaleLeftover = std::chrono::hours(1);
 
 std::filesystem::path uniqueSibling(const std::filesystem::path& file, const std::string& kind)
 {
@@ -27,19 +28,21 @@ std::filesystem::path uniqueSibling(const std::filesystem::path& file, const std
            / ("." + file.filename().string() + "." + std::to_string(random()) + kind);
 }
 
-bool isPartFile(const std::filesystem::path& path)
+bool isLeftover(const std::filesystem::path& path)
 {
     const std::string name = path.filename().string();
-    return name.starts_with(".dico") && name.ends_with(".part");
+    return name.starts_with(".dico")
+           && (name.ends_with(".part") || (name.ends_with(".tmp") && name.find(".vocatrix-") != std::string::npos));
 }
 
-void removeStaleParts(const std::filesystem::path& folder)
+void removeStaleLeftovers(const std::filesystem::path& folder)
 {
     std::error_code error;
     const auto now = std::filesystem::file_time_type::clock::now();
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::error_code ignored;
-        if (isPartFile(entry.path()) && now - entry.last_write_time(ignored) > StalePart)
+        if (isLeftover(entry.path()) && entry.is_regular_file(ignored)
+            && now - entry.last_write_time(ignored) > StaleLeftover)
             std::filesystem::remove(entry.path(), ignored);
     }
 }
@@ -64,7 +67,28 @@ std::string copyOne(const std::filesystem::path& source, const std::filesystem::
     return {};
 }
 
+// A folder that could not be made: a file on its path is named, other causes by their errno.
+std::string whyNoFolder(const std::filesystem::path& folder, std::error_code error)
+{
+    for (auto path = folder; !path.empty() && path != path.parent_path(); path = path.parent_path()) {
+        std::error_code ignored;
+        const auto status = std::filesystem::status(path, ignored);
+        if (std::filesystem::exists(status))
+            return std::filesystem::is_directory(status)
+                       ? writeFailureText(error ? error.value() : ENOTDIR)
+                       : path.string() + " est un fichier, pas un dossier";
+    }
+    return writeFailureText(error ? error.value() : ENOENT);
+}
+
 }  // namespace
+
+WordFiles WordFolderChoice::files() const
+{
+    if (problem.empty())
+        return WordFiles(folder);
+    return WordFiles(folder, originals, problem);
+}
 
 std::filesystem::path playerWordFolder(const char* xdgDataHome, const char* home)
 {
@@ -101,12 +125,12 @@ CopyReport copyMissingWordFiles(const std::filesystem::path& source,
     CopyReport report;
     std::error_code error;
     std::filesystem::create_directories(target, error);
-    if (error) {
+    if (error || !std::filesystem::is_directory(target, error)) {
         report.error = "impossible de créer le dossier " + target.string() + " : "
-                       + writeFailureText(error.value());
+                       + whyNoFolder(target, error);
         return report;
     }
-    removeStaleParts(target);
+    removeStaleLeftovers(target);
     const WordFiles from(source);
     const WordFiles to(target);
     for (std::size_t length = shortestWord; length <= longestWord; ++length) {
@@ -127,16 +151,16 @@ CopyReport copyMissingWordFiles(const std::filesystem::path& source,
 WordFolderChoice chooseWordFolder(const WordFolderPlaces& places)
 {
     const bool besideProgram = holdsWordFiles(places.program);
-    if (besideProgram && canWriteIn(places.program))
-        return {places.program, false, {}, {}};
+    if (besideProgram && canWriteIn(places.program)) {
+        removeStaleLeftovers(places.program);
+        return {places.program, false, {}, {}, {}};
+    }
     const auto& originals = besideProgram ? places.program : places.installed;
     if (places.player.empty())
-        return {originals, false, {},
-                "aucun dossier personnel (ni XDG_DATA_HOME ni HOME) pour y garder vos mots"};
+        return {{}, false, {},
+                "aucun dossier personnel (ni XDG_DATA_HOME ni HOME) pour y garder vos mots", originals};
     CopyReport copy = copyMissingWordFiles(originals, places.player);
-    if (!copy.error.empty())
-        return {originals, false, std::move(copy.copied), std::move(copy.error)};
-    return {places.player, true, std::move(copy.copied), {}};
+    return {places.player, true, std::move(copy.copied), std::move(copy.error), originals};
 }
 
 }  // namespace tessimo

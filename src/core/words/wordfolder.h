@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/words/wordfiles.h"
+
 namespace tessimo {
 
 struct WordFolderPlaces {
@@ -17,10 +19,14 @@ struct WordFolderPlaces {
 };
 
 struct WordFolderChoice {
-    std::filesystem::path folder;        // where look-ups and additions go
+    std::filesystem::path folder;        // where look-ups and additions go; empty when nowhere
     bool playersOwn = false;             // folder is the player's own folder
     std::vector<std::string> copied;     // file names copied there this time
     std::string problem;                 // French: why the player's copy could not be made
+    std::filesystem::path originals;     // with a problem: read for each file folder lacks
+
+    // The word files to use: the folder's, and the originals, read only, for what it lacks.
+    WordFiles files() const;
 };
 
 // $XDG_DATA_HOME/tessimo, or $HOME/.local/share/tessimo when that is unset or not absolute;
@@ -44,8 +50,9 @@ struct CopyReport {
 CopyReport copyMissingWordFiles(const std::filesystem::path& source,
                                 const std::filesystem::path& target);
 
-// The rule. When the player's copy cannot be made, the originals are used for this run (found,
-// but not extended) and the copy is tried again at the next start.
+// The rule. When some of the player's copies cannot be made, their intact copies are still used
+// and the originals are read for the lengths they lack (found, but never extended); the missing
+// copies are tried again at the next start.
 WordFolderChoice chooseWordFolder(const WordFolderPlaces& places);
 
 }  // namespace tessimo

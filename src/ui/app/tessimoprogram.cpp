@@ -14,7 +14,7 @@ namespace tessimo {
 TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
     : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessimo"),
                  QStringLiteral("tessimo")),
-      m_words(std::filesystem::path(places.wordFolder.toStdU16String())),
+      m_words(places.wordFiles()),
       m_sound(&m_settings),
       m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),

@@ -42,7 +42,17 @@ QString wordsNote(const WordFolderChoice& choice)
 
 ProgramPlaces ProgramPlaces::allIn(const QString& folder)
 {
-    return {folder, folder, folder, folder, keptIn(folder)};
+    ProgramPlaces places;
+    places.programFolder = places.helpFolder = places.wordFolder = places.editorFolder = folder;
+    places.wordsNote = keptIn(folder);
+    return places;
+}
+
+WordFiles ProgramPlaces::wordFiles() const
+{
+    if (wordsProblem.isEmpty())
+        return WordFiles(toPath(wordFolder));
+    return WordFiles(toPath(wordFolder), toPath(originalWordFolder), wordsProblem.toStdString());
 }
 
 ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLayout& layout)
@@ -56,7 +66,10 @@ ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLay
     // A build folder holds its help documents; an installed program reads them from share/.
     const bool helpBeside = QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("0aid1.rtf")));
     places.helpFolder = helpBeside ? programFolder : data;
-    places.wordFolder = fromPath(words.folder);
+    // Without a folder of the player's, Vocatrix shows the originals; the game never writes them.
+    places.wordFolder = fromPath(words.folder.empty() ? words.originals : words.folder);
+    places.originalWordFolder = fromPath(words.originals);
+    places.wordsProblem = QString::fromStdString(words.problem);
     places.wordsNote = wordsNote(words);
     places.editorFolder = programFolder;
     if (!layout.editorFromProgram.isEmpty()

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/words/wordfiles.h"
+
 namespace tessimo {
 
 // Paths from an executable's folder to the installed folders, fixed when the program is built.
@@ -18,8 +20,13 @@ struct ProgramPlaces {
     QString programFolder;
     QString helpFolder;     // holds 0aid1.rtf, 0info.rtf and 0plus.rtf
     QString wordFolder;     // look-ups and additions
+    QString originalWordFolder;   // with wordsProblem: read for each file wordFolder lacks
+    QString wordsProblem;   // French: why some of the player's copies could not be made
     QString editorFolder;   // holds Vocatrix
     QString wordsNote;      // French, for the players: where their words are kept
+
+    // The game's word files: wordFolder's, and the originals, never written, for what it lacks.
+    WordFiles wordFiles() const;
 
     // Everything in one folder, as in a build folder.
     static ProgramPlaces allIn(const QString& folder);

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
         }
         if (computer) {
-            WordGraphSource graphs(QCoreApplication::applicationDirPath().toStdString());
+            WordGraphSource graphs{WordFiles(QCoreApplication::applicationDirPath().toStdString())};
             graphs.startBuilding();
             if (hintMoves(session.game(), *graphs.current()).empty())
                 QCoreApplication::exit(4);

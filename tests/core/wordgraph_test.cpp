@@ -2,7 +2,11 @@
 // stored once, and kept up to date with the files.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -78,7 +82,7 @@ TEST(WordGraphSource, FollowsWordsAddedAndRemoved)
 {
     const WordFolder folder;
     writeFile(folder.path() / "dico4.dbf", "CHAT\r\nRIEN\r\n");
-    WordGraphSource source(folder.path());
+    WordGraphSource source{WordFiles(folder.path())};
     source.startBuilding();
     EXPECT_TRUE(source.current()->contains("RIEN"));
     EXPECT_TRUE(source.ready());
@@ -93,4 +97,72 @@ TEST(WordGraphSource, FollowsWordsAddedAndRemoved)
     EXPECT_FALSE(graph->contains("RIEN"));
     EXPECT_TRUE(graph->contains("ZYVA"));
     EXPECT_EQ(source.current(), graph);   // unchanged files: the same graph, no rebuild
+}
+
+namespace {
+
+// Big word files: `perFile` different words of each length from 8 to 10, in random order.
+void writeBigWordFiles(const std::filesystem::path& folder, std::size_t perFile)
+{
+    std::mt19937 random(7);
+    for (std::size_t length = 8; length <= 10; ++length) {
+        std::string content;
+        content.reserve(perFile * (length + 2));
+        for (std::size_t i = 0; i < perFile; ++i) {
+            for (std::size_t c = 0; c < length; ++c)
+                content.push_back(char('A' + random() % 26));
+            content += "\r\n";
+        }
+        writeFile(folder / ("dico" + std::to_string(length) + ".dbf"), content);
+    }
+}
+
+}  // namespace
+
+// Closing the game or quitting stops a big build at its next check instead of waiting for it
+// (each check comes after BuildCancel::Stretch steps of work); the next need builds again.
+TEST(WordGraphSource, CancelStopsABigBuildAtItsNextCheck)
+{
+    const WordFolder folder;
+    writeBigWordFiles(folder.path(), 100000);
+    const WordFiles files(folder.path());
+    BuildCancel whole;
+    const std::optional<WordGraph> full = WordGraph::fromFiles(files, whole);
+    ASSERT_TRUE(full);
+    ASSERT_GT(whole.checks(), 30u) << "the files are too small to show a stop";
+
+    // The build runs on its own thread: a machine under load may, rarely, let it end before the
+    // cancel is sent, so a stop is looked for in a few builds.
+    bool stoppedEarly = false;
+    for (int attempt = 0; attempt < 3 && !stoppedEarly; ++attempt) {
+        WordGraphSource source(files);
+        source.startBuilding();
+        while (source.buildChecks() < 3)
+            std::this_thread::yield();
+        source.cancel();
+        stoppedEarly = source.stoppedBuilds() == 1 && source.buildChecks() < whole.checks() / 2;
+        if (stoppedEarly)
+            EXPECT_EQ(source.current()->wordCount(), full->wordCount()) << "a later need builds whole";
+    }
+    EXPECT_TRUE(stoppedEarly);
+
+    // A cancel seen by the build ends it at that check, in each part of its work.
+    for (const std::size_t stopAt : {std::size_t(2), whole.checks() / 2, whole.checks() - 2}) {
+        BuildCancel cancel;
+        std::optional<WordGraph> built;
+        std::atomic<bool> done{false};
+        std::thread build([&] {
+            built = WordGraph::fromFiles(files, cancel);
+            done = true;
+        });
+        while (cancel.checks() < stopAt && !done)
+            std::this_thread::yield();
+        cancel.cancel();
+        const std::size_t sent = cancel.checks();
+        build.join();
+        if (sent >= whole.checks())
+            continue;   // the build was already past its last check
+        EXPECT_FALSE(built) << "stopped at check " << stopAt;
+        EXPECT_LE(cancel.checks(), sent + 1) << "the build goes on no further than its next check";
+    }
 }

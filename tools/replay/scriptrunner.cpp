@@ -288,7 +288,7 @@ void ScriptRunner::hint(const Tokens& tokens)
 WordGraphSource& ScriptRunner::graphs()
 {
     if (!m_graphs)
-        m_graphs = std::make_unique<WordGraphSource>(m_words.folder());
+        m_graphs = std::make_unique<WordGraphSource>(m_words);
     return *m_graphs;
 }
 

@@ -157,11 +157,44 @@ private:
 
 WordGraph::WordGraph() : m_nodes(1) {}
 
-WordGraph WordGraph::fromWords(std::vector<std::string> words)
+namespace {
+
+struct BuildStopped {};
+
+// Counts steps of a build and polls the cancel after each stretch of them.
+class StretchCounter {
+public:
+    explicit StretchCounter(BuildCancel& cancel) : m_cancel(cancel) {}
+    void step()
+    {
+        if (++m_steps % BuildCancel::Stretch == 0 && m_cancel.poll())
+            throw BuildStopped{};
+    }
+
+private:
+    BuildCancel& m_cancel;
+    std::size_t m_steps = 0;
+};
+
+// Sorted, without repeats and without words the graph cannot hold.
+void prepareWords(std::vector<std::string>& words, StretchCounter& counter)
 {
     std::erase_if(words, [](const std::string& word) { return !isGraphWord(word); });
-    std::sort(words.begin(), words.end());
+    // The sort is the longest part of a big build: its comparisons are counted too.
+    std::sort(words.begin(), words.end(), [&counter](const std::string& a, const std::string& b) {
+        counter.step();
+        return a < b;
+    });
     words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+}  // namespace
+
+WordGraph WordGraph::fromWords(std::vector<std::string> words)
+{
+    BuildCancel never;
+    StretchCounter counter(never);
+    prepareWords(words, counter);
     WordGraph graph;
     WordGraphBuilder builder(graph);
     for (const std::string& word : words)
@@ -172,21 +205,47 @@ WordGraph WordGraph::fromWords(std::vector<std::string> words)
 
 WordGraph WordGraph::fromFolder(const std::filesystem::path& folder)
 {
-    const WordFiles files(folder);
-    std::vector<std::string> words;
-    for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
-        const std::optional<std::string> content = readWholeFile(files.fileFor(length));
-        if (!content)
-            continue;
-        // Only an entry of the file's own length can ever be found by a look-up.
-        for (std::size_t pos = 0; pos < content->size();) {
-            const WordEntry entry = readWordEntry(*content, pos);
-            if (entry.text.size() == length && isGraphWord(entry.text))
-                words.emplace_back(entry.text);
-            pos = entry.next;
+    return fromFiles(WordFiles(folder));
+}
+
+WordGraph WordGraph::fromFiles(const WordFiles& files)
+{
+    BuildCancel never;
+    return *fromFiles(files, never);
+}
+
+std::optional<WordGraph> WordGraph::fromFiles(const WordFiles& files, BuildCancel& cancel)
+{
+    StretchCounter counter(cancel);
+    try {
+        std::vector<std::string> words;
+        for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
+            if (cancel.poll())
+                return std::nullopt;
+            const std::optional<std::string> content = readWholeFile(files.fileFor(length));
+            if (!content)
+                continue;
+            // Only an entry of the file's own length can ever be found by a look-up.
+            for (std::size_t pos = 0; pos < content->size();) {
+                const WordEntry entry = readWordEntry(*content, pos);
+                if (entry.text.size() == length && isGraphWord(entry.text))
+                    words.emplace_back(entry.text);
+                pos = entry.next;
+                counter.step();
+            }
         }
+        prepareWords(words, counter);
+        WordGraph graph;
+        WordGraphBuilder builder(graph);
+        for (const std::string& word : words) {
+            builder.add(word);
+            counter.step();
+        }
+        builder.finish();
+        return graph;
+    } catch (const BuildStopped&) {
+        return std::nullopt;
     }
-    return fromWords(std::move(words));
 }
 
 bool WordGraph::contains(std::string_view word) const
@@ -205,9 +264,8 @@ std::size_t WordGraph::memoryBytes() const
     return m_nodes.capacity() * sizeof(PackedNode) + m_targets.capacity() * sizeof(Node);
 }
 
-WordFilesStamp stampOf(const std::filesystem::path& folder)
+WordFilesStamp stampOf(const WordFiles& files)
 {
-    const WordFiles files(folder);
     WordFilesStamp stamp;
     for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
         std::error_code problem;
@@ -222,12 +280,11 @@ WordFilesStamp stampOf(const std::filesystem::path& folder)
 
 // ---- WordGraphSource ----
 
-WordGraphSource::WordGraphSource(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+WordGraphSource::WordGraphSource(WordFiles files) : m_files(std::move(files)) {}
 
 WordGraphSource::~WordGraphSource()
 {
-    std::unique_lock lock(m_mutex);
-    waitForBuild(lock);
+    cancel();
 }
 
 void WordGraphSource::startBuilding()
@@ -242,13 +299,15 @@ void WordGraphSource::startLocked(std::unique_lock<std::mutex>& lock)
     harvest(lock);
     if (m_building)
         return;
-    const WordFilesStamp stamp = stampOf(m_folder);
+    const WordFilesStamp stamp = stampOf(m_files);
     if (m_graph && stamp == m_graphStamp)
         return;
     m_building = true;
     m_done = false;
-    m_worker = std::thread([this, stamp] {
-        auto graph = std::make_shared<const WordGraph>(WordGraph::fromFolder(m_folder));
+    m_cancel = std::make_shared<BuildCancel>();
+    m_worker = std::thread([this, stamp, cancel = m_cancel] {
+        std::optional<WordGraph> built = WordGraph::fromFiles(m_files, *cancel);
+        auto graph = built ? std::make_shared<const WordGraph>(std::move(*built)) : nullptr;
         const std::lock_guard done(m_mutex);
         m_built = std::move(graph);
         m_buildStamp = stamp;
@@ -264,8 +323,26 @@ void WordGraphSource::harvest(std::unique_lock<std::mutex>&)
         return;
     m_worker.join();   // it only returns after setting m_done
     m_building = false;
+    if (!m_built) {   // stopped: the graph before it, if any, stays until a new build
+        ++m_stoppedBuilds;
+        return;
+    }
     m_graph = std::move(m_built);
     m_graphStamp = m_buildStamp;
+}
+
+void WordGraphSource::cancel()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_cancel)
+        m_cancel->cancel();
+    waitForBuild(lock);
+}
+
+std::size_t WordGraphSource::buildChecks() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cancel ? m_cancel->checks() : 0;
 }
 
 void WordGraphSource::waitForBuild(std::unique_lock<std::mutex>& lock)
@@ -284,8 +361,10 @@ bool WordGraphSource::ready()
 std::shared_ptr<const WordGraph> WordGraphSource::current()
 {
     std::unique_lock lock(m_mutex);
-    startLocked(lock);
-    waitForBuild(lock);
+    do {   // a build stopped meanwhile gives no graph: build again
+        startLocked(lock);
+        waitForBuild(lock);
+    } while (!m_graph);
     return m_graph;
 }
 

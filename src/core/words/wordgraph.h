@@ -14,17 +14,43 @@
 // thread when the game starts, ask for current() before each search.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "core/words/wordfiles.h"
+
 namespace tessimo {
+
+// Stops a graph build that is no longer wanted (the game closes, the program quits). The build
+// polls it after every BuildCancel::Stretch steps of its work (entries read, comparisons of its
+// sort, words added), so that it stops within one stretch; checks() counts the polls.
+class BuildCancel {
+public:
+    static constexpr std::size_t Stretch = 1u << 16;
+
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
+    std::size_t checks() const { return m_checks; }
+    // For the build: true when it must stop now.
+    bool poll()
+    {
+        ++m_checks;
+        return m_cancelled;
+    }
+
+private:
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<std::size_t> m_checks{0};
+};
 
 class WordGraph {
 public:
@@ -41,6 +67,10 @@ public:
     // The graph of the word files dico2.dbf .. dico15.dbf of the folder, read as the look-up
     // reads them. A missing or unreadable file adds no word.
     static WordGraph fromFolder(const std::filesystem::path& folder);
+    // The same from the files that the look-ups of these word files read.
+    static WordGraph fromFiles(const WordFiles& files);
+    // The same, or nothing when cancel stopped it first.
+    static std::optional<WordGraph> fromFiles(const WordFiles& files, BuildCancel& cancel);
 
     Node root() const { return m_root; }
     // The node after the letter 'A'..'Z', or NoNode.
@@ -98,27 +128,28 @@ struct WordFilesStamp {
     std::vector<std::pair<std::uintmax_t, std::int64_t>> files;   // dico2 .. dico15
     bool operator==(const WordFilesStamp&) const = default;
 };
-WordFilesStamp stampOf(const std::filesystem::path& folder);
+WordFilesStamp stampOf(const WordFiles& files);
 
 // The graph of one word folder, kept up to date with its files. A word a player adds (the
 // unknown-word dialog appends it to its file) or removes (Vocatrix rewrites the file) changes
 // the file's size or time, and the next current() rebuilds from the files.
 //
-//     WordGraphSource source(words.folder());
+//     WordGraphSource source(words);
 //     source.startBuilding();                  // at the start of a game with the computer
 //     ...
 //     if (source.ready()) { auto graph = source.current(); findMoves(..., *graph); }
 //
 // current() waits for a build in progress; windows poll ready() to keep animating meanwhile.
-// Thread-safe; the destructor waits for a build in progress.
+// Thread-safe; cancel() and the destructor stop a build in progress within one stretch of its
+// work (see BuildCancel), so that closing a game or quitting never waits for a whole build.
 class WordGraphSource {
 public:
-    explicit WordGraphSource(std::filesystem::path folder);
+    explicit WordGraphSource(WordFiles files);
     ~WordGraphSource();
     WordGraphSource(const WordGraphSource&) = delete;
     WordGraphSource& operator=(const WordGraphSource&) = delete;
 
-    const std::filesystem::path& folder() const { return m_folder; }
+    const std::filesystem::path& folder() const { return m_files.folder(); }
 
     // Starts building on a worker thread unless a build runs or the graph is up to date.
     void startBuilding();
@@ -126,14 +157,20 @@ public:
     bool ready();
     // The graph of the files as they are now.
     std::shared_ptr<const WordGraph> current();
+    // Stops a build in progress and waits for its thread; the next need starts a new build.
+    void cancel();
+
+    // Polls of the cancel made by the build in progress or the last one, and the builds stopped.
+    std::size_t buildChecks() const;
+    std::size_t stoppedBuilds() const { return m_stoppedBuilds; }
 
 private:
     void startLocked(std::unique_lock<std::mutex>& lock);
     void harvest(std::unique_lock<std::mutex>& lock);
     void waitForBuild(std::unique_lock<std::mutex>& lock);
 
-    std::filesystem::path m_folder;
-    std::mutex m_mutex;
+    const WordFiles m_files;
+    mutable std::mutex m_mutex;
     std::condition_variable m_finished;
     std::thread m_worker;
     bool m_building = false;
@@ -142,6 +179,8 @@ private:
     WordFilesStamp m_graphStamp;
     WordFilesStamp m_buildStamp;
     std::shared_ptr<const WordGraph> m_built;
+    std::shared_ptr<BuildCancel> m_cancel;   // of the build in progress or the last one
+    std::atomic<std::size_t> m_stoppedBuilds{0};
 };
 
 }  // namespace tessimo

@@ -75,7 +75,7 @@ GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& 
       m_game(*this, dialogs, words),
       m_keyboard(new KeyboardPlay(m_game, area->window(),
                                   [this] { m_sound.beep(Sound::RefusedDrop); }, this)),
-      m_graphs(words.folder()), m_computer(new ComputerTurn(*this, m_graphs, timeScale)),
+      m_graphs(words), m_computer(new ComputerTurn(*this, m_graphs, timeScale)),
       m_dialogs(dialogs)
 {
     connect(m_keyboard, &KeyboardPlay::passDialogRequested, this, &GameSession::openPassDialog);
@@ -179,6 +179,7 @@ void GameSession::closeGame()
         }
     }
     m_game.closeGame();
+    m_graphs.cancel();   // a big build is not waited for; the next game starts its own
 }
 
 void GameSession::toggleScoreSheet()

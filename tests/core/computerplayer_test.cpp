@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/model/letters.h"
 #include "core/rules/movefinder.h"
 #include "core/rules/turnrules.h"
+#include "core/words/wordfileeditor.h"
 #include "core/words/wordgraph.h"
 #include "support/bruteforcemoves.h"
 #include "support/computergames.h"
@@ -187,6 +189,77 @@ TEST(ComputerPlayer, PlaysNoWordTheFilesLack)
     EXPECT_EQ(players.unknownWords, 0);
     EXPECT_EQ(game.state().turnNumber, 1);   // nothing was ever committed
     EXPECT_FALSE(end.finished);
+}
+
+// The computer's word leaves the files between its choice and its VALIDER (removed with
+// Vocatrix, files emptied): the person is never asked about it; the computer takes its tiles
+// back and plays another move, or passes when none is left.
+TEST(ComputerPlayer, WordRemovedBeforeValiderIsNeverAskedAbout)
+{
+    struct Row { const char* name; bool emptyFiles; ComputerAction::Kind next; };
+    const Row rows[] = {
+        {"its word removed", false, ComputerAction::Kind::Drop},
+        {"every file emptied", true, ComputerAction::Kind::Pass},
+    };
+    const std::vector<std::string> words = sampledFrenchWords(8, 4);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempWordFolder folder;
+        folder.add(words);
+        const WordFiles files(folder.path());
+        const WordGraph graph = WordGraph::fromFolder(folder.path());
+        BruteForcePlayers players;
+        Game game(players, players, files);
+        game.setRandomSource(seeded(5));
+        game.startGame(2, "Un", "Deux");
+        std::array<ComputerPlayer, 2> computers{{{ComputerLevel::Expert, 1, 0}, {ComputerLevel::Expert, 2, 1}}};
+        // Up to the computer's VALIDER of a move on a board that already holds one.
+        ComputerAction action;
+        ComputerPlayer* mover = nullptr;
+        for (int step = 0; step < 500; ++step) {
+            mover = &computers[std::size_t(game.activePlayer().value())];
+            action = mover->nextAction(game, graph);
+            if (action.kind == ComputerAction::Kind::Validate && game.state().turnNumber > 1)
+                break;
+            ComputerPlayer::perform(game, action, mover->player());
+        }
+        ASSERT_EQ(action.kind, ComputerAction::Kind::Validate);
+        const FoundMove chosen = *mover->plan();
+        const auto sortedHand = [&] {
+            std::string hand = handWithLaidTiles(game, mover->player());
+            std::sort(hand.begin(), hand.end());
+            return hand;
+        };
+        const std::string rackBefore = sortedHand();
+        const int turn = game.state().turnNumber;
+        if (row.emptyFiles) {
+            for (std::size_t length = 2; length <= 15; ++length)
+                std::ofstream(files.fileFor(length), std::ios::binary | std::ios::trunc);
+        } else {
+            ASSERT_TRUE(WordFileEditor(folder.path()).remove(chosen.word.size(), {chosen.word}).ok);
+        }
+
+        ComputerPlayer::perform(game, action, mover->player());
+        EXPECT_EQ(players.unknownWords, 0) << "the person was asked about " << chosen.word;
+        EXPECT_EQ(game.state().turnNumber, turn) << "nothing was committed";
+        EXPECT_EQ(game.state().nextSlot, 1) << "the tiles are back";
+        EXPECT_EQ(sortedHand(), rackBefore);
+        EXPECT_FALSE(files.contains(chosen.word));
+
+        const ComputerAction next = mover->nextAction(game, graph);
+        EXPECT_EQ(next.kind, row.next);
+        if (next.kind == ComputerAction::Kind::Drop)
+            EXPECT_NE(mover->plan()->word, chosen.word);
+        // The turn ends without a question: the other move is committed, or the pass goes over.
+        action = next;
+        for (int step = 0; step < 20 && game.activePlayer() == mover->player()
+                           && game.state().turnNumber == turn; ++step) {
+            ComputerPlayer::perform(game, action, mover->player());
+            action = mover->nextAction(game, graph);
+        }
+        EXPECT_EQ(players.unknownWords, 0);
+        EXPECT_TRUE(game.state().turnNumber > turn || game.activePlayer() != mover->player());
+    }
 }
 
 TEST(ComputerPlayer, LevelsChooseByTheirRule)

@@ -170,10 +170,16 @@ ComputerAction ComputerPlayer::nextAction(const Game& game, const WordGraph& gra
         m_validated = true;
         return {ComputerAction::Kind::Validate};
     }
-    // A plan validated and taken back was refused: never try it again this turn.
+    // A plan validated and taken back was refused: never tried again this turn; another move
+    // is chosen, from the files as they are now, unless too many were refused.
     if (m_plan && m_validated && m_planTurn == game.state().turnNumber) {
+        if (m_refusedTurn != m_planTurn)
+            m_refused.clear();
+        m_refusedTurn = m_planTurn;
+        m_refused.push_back(std::move(*m_plan));
         m_plan.reset();
-        return {ComputerAction::Kind::Pass};
+        if (int(m_refused.size()) >= MaxRefusedMoves)
+            return {ComputerAction::Kind::Pass};
     }
     return chooseMove(game, graph);
 }
@@ -208,7 +214,14 @@ ComputerAction ComputerPlayer::chooseMove(const Game& game, const WordGraph& gra
     const bool firstMove = state.turnNumber == 1;
     const std::string hand = handWithLaidTiles(game, m_player);
     std::vector<FoundMove> moves = findMoves(state.board, hand, firstMove, graph);
+    const bool refusedBefore = m_refusedTurn == state.turnNumber;
     for (const std::size_t pick : preferenceOrder(moves, hand, state.bagLeft == 0)) {
+        const auto sameMove = [&](const FoundMove& refused) {
+            return refused.word == moves[pick].word && refused.startSquare() == moves[pick].startSquare()
+                   && refused.direction == moves[pick].direction;
+        };
+        if (refusedBefore && std::any_of(m_refused.begin(), m_refused.end(), sameMove))
+            continue;
         // The graph may lag behind a word file changed a moment ago: the files decide.
         const auto words = moveWords(state.board, moves[pick], firstMove);
         const bool known = !words.empty() && std::all_of(words.begin(), words.end(), [&](const auto& word) {
@@ -282,7 +295,7 @@ void ComputerPlayer::perform(Game& game, const ComputerAction& action, int playe
             game.dropTile(player, action.slot, action.square, action.jokerLetter);
         return;
     case ComputerAction::Kind::Validate:
-        game.validate(player);
+        game.validate(player, Game::UnknownWords::Refuse);
         return;
     case ComputerAction::Kind::Pass:
         if (game.requestPassDialog(player))

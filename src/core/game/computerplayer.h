@@ -5,7 +5,7 @@
 // lines. A driver asks for the next action while the computer has the turn:
 //
 //     ComputerPlayer computer(ComputerLevel::Expert, seed);
-//     WordGraphSource graphs(words.folder());
+//     WordGraphSource graphs(words);
 //     graphs.startBuilding();                               // when the game starts
 //     ...
 //     while (ComputerPlayer::hasTurn(game)) {               // a window does one step per timer tick
@@ -97,6 +97,10 @@ public:
     static constexpr double DefaultLeaveWeight = 3.0;
     void setLeaveWeight(double weight) { m_leaveWeight = weight; }
 
+    // A move refused at VALIDER (one of its words left the files after it was chosen) is
+    // never tried again that turn; after this many refusals in one turn the computer passes.
+    static constexpr int MaxRefusedMoves = 3;
+
     // The move being laid, from its first Drop until the turn goes over.
     const std::optional<FoundMove>& plan() const { return m_plan; }
 
@@ -115,6 +119,8 @@ private:
     std::optional<FoundMove> m_plan;
     int m_planTurn = -1;
     bool m_validated = false;
+    std::vector<FoundMove> m_refused;   // this turn's moves refused at VALIDER
+    int m_refusedTurn = -1;
     double m_leaveWeight = DefaultLeaveWeight;
 };
 

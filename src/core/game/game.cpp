@@ -499,10 +499,11 @@ std::optional<int> Game::slotForTyped(int player, char tile) const
 
 // ---- VALIDER ----
 
-void Game::validate(int player)
+void Game::validate(int player, UnknownWords unknownWords)
 {
     if (!actsFor(player) || bagFirst())
         return;
+    m_unknownWords = unknownWords;
     Rack& rack = m_racks[player];
     if (isFull(rack)) {
         refuse(MoveRefusal::NothingLaid);
@@ -564,7 +565,7 @@ bool Game::checkWord(int player, const WordCheck& check)
     const bool found = m_words.contains(word);
     m_state.unknownWord = word;
     m_view.lookedUp(word, check.moreWords, found);
-    rack.wordOk = found || answerUnknownWord(word);
+    rack.wordOk = found || (m_unknownWords == UnknownWords::Ask && answerUnknownWord(word));
     if (!rack.wordOk) {
         rack.wordPoints = 0;
         rack.wordFactor = 1;

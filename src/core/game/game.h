@@ -77,7 +77,10 @@ public:
     bool placeMove(int player, const std::vector<PlacedTile>& tiles);
     void takeBack(int player);                     // ANNULER
     void takeBackLast(int player);                 // Backspace: the last laid tile only
-    void validate(int player);                     // VALIDER
+    // VALIDER. A word the files lack opens the unknown-word dialog, unless the mover is the
+    // computer (Refuse): its tiles then go back to its rack, no question asked of the person.
+    enum class UnknownWords { Ask, Refuse };
+    void validate(int player, UnknownWords unknownWords = UnknownWords::Ask);
     bool requestPassDialog(int player);            // true when the pass dialog may open
     // "Passez votre tour.": the laid tiles go back to the passing player's rack first, then the
     // turn goes over. True when the dialog closes (false in a one-player game, with a beep).
@@ -157,6 +160,7 @@ private:
     std::vector<int> m_lastMove;
     std::array<bool, SquareCount> m_committedJokers{};
     std::vector<std::string> m_moveWords;   // the words of the move being checked, in order
+    UnknownWords m_unknownWords = UnknownWords::Ask;   // of the VALIDER being checked
     std::vector<SheetLine> m_sheet;
     std::optional<std::array<char, BagSize>> m_fixedDeal;
     UnitRandom m_random = clockSeededRandom();

@@ -1,6 +1,10 @@
 // tessimo-replay SCRIPT: plays a scripted game through the rules core and prints its transcript.
 // Exit status 0 when the whole script ran, 1 after an error line, 2 when the script cannot be
-// read: missing, a folder, a read error, or larger than any script (a device read for ever).
+// read: missing, not a regular file (a folder, a pipe, a device), a read error, or larger than
+// any script.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -24,12 +28,18 @@ std::optional<std::string> readScript(const std::filesystem::path& script, std::
 {
     const std::string name = "« " + script.string() + " »";
     problem = "impossible de lire le script " + name;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(script, ignored))
+    // Opened without waiting, so that a pipe with no writer is refused instead of waited on.
+    const int fd = ::open(script.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return std::nullopt;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(script.c_str(), "rb"));
-    if (!file)
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+    struct stat status {};
+    if (!file || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (!file)
+            ::close(fd);
+        problem = "le script " + name + " n'est pas un fichier ordinaire";
         return std::nullopt;
+    }
     std::string content(MaxScriptBytes + 1, '\0');
     const std::size_t got = std::fread(content.data(), 1, content.size(), file.get());
     if (std::ferror(file.get()))

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <memory>
 
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void closingTheGameInTheComputersTurnStopsIt();
     void theHintSaysWhenThereIsNoMove();
     void theComputerSaysWhenItPasses();
+    void theComputersWordRemovedBeforeValiderIsNeverAskedAbout();
 
 private:
     void knowWords();
@@ -480,6 +483,40 @@ void ComputerTest::theComputerSaysWhenItPasses()
     QCOMPARE(game().rack(Computer).scoreText(), std::string("000"));
     QCOMPARE(m_flightsSeen, 0);
     QTRY_VERIFY(pass.isNull());
+}
+
+// The word files emptied while the computer lays its move: at its VALIDER the person is never
+// asked about the computer's word (nor can add it to their files); the computer takes its tiles
+// back and passes, having no word left.
+void ComputerTest::theComputersWordRemovedBeforeValiderIsNeverAskedAbout()
+{
+    startAgainstExpert();
+    drawButtons(7);
+    runComputer();
+    hintFromTheWindow(true);
+    validate(Person);
+    drawUntilTheBagHides();
+    QCOMPARE(game().activePlayer(), std::optional<int>(Computer));
+    for (int step = 0; step < StepLimit && computer()->acting() && !computer()->flyingTile(); ++step) {
+        computer()->timer()->fire();
+        if (!m_session->wordGraphs().ready())
+            QThread::msleep(1);
+    }
+    QVERIFY2(computer()->flyingTile(), "the computer chose a move");
+    for (std::size_t length = 2; length <= 15; ++length)
+        QVERIFY(QFile(QString::fromStdString(m_words->fileFor(length).string())).resize(0)
+                || !QFile::exists(QString::fromStdString(m_words->fileFor(length).string())));
+    const int board = tilesOnBoard();
+    const int passes = m_modal->count(QStringLiteral("mesPasse"));
+    const int score = this->score(Computer);
+    runComputer();
+    QCOMPARE(m_modal->count(QStringLiteral("messagefaux")), 0);
+    QCOMPARE(m_modal->count(QStringLiteral("mesPasse")), passes + 1);
+    QCOMPARE(tilesOnBoard(), board);
+    QCOMPARE(this->score(Computer), score);
+    QCOMPARE(game().activePlayer(), std::optional<int>(Person));
+    for (std::size_t length = 2; length <= 15; ++length)
+        QCOMPARE(QFileInfo(QString::fromStdString(m_words->fileFor(length).string())).size(), 0);
 }
 
 QTEST_MAIN(ComputerTest)

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/model/letters.h"
 #include "ui/app/gamesession.h"
@@ -40,6 +42,7 @@
 #include "ui/shell/quitrefusalwindow.h"
 #include "ui/shell/titlewindow.h"
 #include "ui/common/look.h"
+#include "ui/common/playersettings.h"
 #include "ui/common/soundservice.h"
 #include "ui/common/zoom.h"
 #include "ui/rack/rackslot.h"
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void menuStepsTheFactorAndStopsAtTheLimits();
     void factorIsRememberedBetweenTwoRuns();
     void fitFollowsTheAreaUntilTheFactorIsChosen();
+    void settingsFilesThatWouldHangAreLeftAlone_data();
+    void settingsFilesThatWouldHangAreLeftAlone();
     void factorScalesTheGameWindowsAndTheirFonts();
     void relayoutKeepsTheGameTheTilesAndTheTimers();
     void anOpenWindowGrowsAroundItsCentre();
@@ -286,6 +291,93 @@ void ZoomTest::factorIsRememberedBetweenTwoRuns()
     kept->setValue("affichage/zoom", 40.0);
     third.startZoom();
     QCOMPARE(zoomFactor(), MaxZoom);
+}
+
+// A settings file, or its lock, that would make the program wait or fail: the program starts
+// and zooms without waiting on it (before, the start waited for ever in the open of a pipe, and
+// a zoom in the lock of a folder or a pipe), keeps the factor for the run, and leaves the odd
+// file as it was. A plain file keeps the factor for the next run, whatever it held.
+void ZoomTest::settingsFilesThatWouldHangAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("readsPlayersFactor");
+    QTest::newRow("a plain file") << "plain" << true << true;
+    QTest::newRow("garbage") << "garbage" << true << false;
+    QTest::newRow("a pipe") << "pipe" << false << false;
+    QTest::newRow("a folder") << "folder" << false << false;
+    QTest::newRow("a link to /dev/zero") << "zero" << false << false;
+    QTest::newRow("its lock a folder") << "lockfolder" << false << true;
+    QTest::newRow("its lock a pipe") << "lockpipe" << false << true;
+    QTest::newRow("unreadable") << "unreadable" << (::geteuid() == 0) << (::geteuid() == 0);
+}
+
+void ZoomTest::settingsFilesThatWouldHangAreLeftAlone()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, kept);
+    QFETCH(bool, readsPlayersFactor);
+    const QString file = m_settingsFolder.filePath("tessimo.conf");
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray lock = path + ".lock";
+    const auto writePlayersFactor = [&] { settings()->setValue("affichage/zoom", 1.5); };
+    if (shape == "plain" || shape == "lockfolder" || shape == "lockpipe" || shape == "unreadable")
+        writePlayersFactor();
+    if (shape == "garbage") {
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("\x01\xff[[[zoom=\n\0\0affichage/zoom==2\n", 32);
+    }
+    if (shape == "pipe")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (shape == "folder")
+        QVERIFY(QDir().mkpath(file));
+    if (shape == "zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    if (shape == "lockfolder")
+        QVERIFY(QDir().mkpath(QFile::decodeName(lock)));
+    if (shape == "lockpipe")
+        QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+    if (shape == "unreadable")
+        QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    struct stat before {};
+    ::lstat(path.constData(), &before);
+
+    setZoomFactor(1.0);
+    {
+        PlayerSettings player(file);
+        QCOMPARE(player.kept(), kept);
+        QCOMPARE(player.why().isEmpty(), kept);
+        MainWindow window(QDir::tempPath(), m_sound, 1.0);
+        window.setZoomSettings(player.settings());
+        window.setPlayExtent(GameSession::playExtent());
+        window.resize(800, 600);
+        window.startZoom();
+        if (readsPlayersFactor)
+            QCOMPARE(zoomFactor(), 1.5);
+        entry(window, "agrandir")->trigger();
+        const double zoomed = zoomFactor();
+        QVERIFY(zoomed > 1.0);
+        QCOMPARE(player.settings()->value("affichage/zoom").toDouble(), zoomed);
+        if (kept) {
+            PlayerSettings next(file);
+            QCOMPARE(next.settings()->value("affichage/zoom").toDouble(), zoomed);
+        }
+    }
+    struct stat after {};
+    ::lstat(path.constData(), &after);
+    if (!kept && shape != "lockfolder" && shape != "lockpipe")
+        QCOMPARE(after.st_mode, before.st_mode);   // the odd file is still what it was
+    struct stat lockAfter {};
+    if (shape == "lockpipe") {
+        QCOMPARE(::lstat(lock.constData(), &lockAfter), 0);
+        QVERIFY(S_ISFIFO(lockAfter.st_mode));
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ::unlink(lock.constData());
+    ::rmdir(lock.constData());
+    ::unlink(path.constData());
+    ::rmdir(path.constData());
 }
 
 void ZoomTest::fitFollowsTheAreaUntilTheFactorIsChosen()

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
-#include <QSettings>
 #include <filesystem>
 
 #include "ui/help/helpmenuwindow.h"
@@ -12,16 +11,14 @@
 namespace tessimo {
 
 TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessimo"),
-                 QStringLiteral("tessimo")),
-      m_words(places.wordFiles()),
-      m_sound(&m_settings),
+    : m_words(places.wordFiles()),
+      m_sound(m_settings.settings()),
       m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),
       m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)
 {
     m_dialogs.setWordsNote(places.wordsNote);
-    m_window.setZoomSettings(&m_settings);
+    m_window.setZoomSettings(m_settings.settings());
     m_window.setPlayExtent(GameSession::playExtent());
     connectGame(places.helpFolder, timeScale);
 }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QPointer>
-#include <QSettings>
 #include <QString>
 
 #include "ui/app/gamesession.h"
 #include "ui/common/soundservice.h"
 #include "ui/shell/mainwindow.h"
+#include "ui/common/playersettings.h"
 #include "ui/common/programplaces.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "core/words/wordfiles.h"
@@ -38,7 +38,7 @@ public:
 private:
     void connectGame(const QString& helpFolder, double timeScale);
 
-    QSettings m_settings;   // the player's zoom and sound: ~/.config/tessimo/tessimo.conf
+    PlayerSettings m_settings;   // the player's zoom and sound: ~/.config/tessimo/tessimo.conf
     WordFiles m_words;
     SoundService m_sound;
     MainWindow m_window;

@@ -1,7 +1,7 @@
 // The tests' own move finder, written without the move search: it lays every ordered choice of
 // the rack's tiles, one drop at a time through Game on copies of the game, from every free
 // square along its row and its column, tries every letter for a joker, and keeps every move
-// that VALIDER commits, with the points the score box gained.
+// that VALIDER commits (or keeps aside in a training game), with the points it scores.
 //
 // With a prefix set it does not lay further along a line whose letters so far (from the start
 // of the run of letters through the last tile) begin no word of the list: a move laid further
@@ -148,6 +148,11 @@ private:
     {
         Game trial = game;
         trial.validate(m_player);
+        // A training game's VALIDER keeps the move aside instead of committing it.
+        if (const auto kept = trial.takeTrialMove()) {
+            m_found.insert({m_laid, kept->points});
+            return;
+        }
         if (trial.state().turnNumber != m_turn + 1)
             return;
         m_found.insert({m_laid, trial.rack(m_player).score.value_or(0) - m_score});

@@ -111,7 +111,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         Handler handler;
         bool needsGame;
     };
-    static const std::array<Command, 18> Commands{{
+    static const std::array<Command, 19> Commands{{
         {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
         {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
         {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
@@ -121,7 +121,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         {"fermer", &ScriptRunner::fermer, true},     {"state", &ScriptRunner::state, true},
         {"echanger", &ScriptRunner::echanger, true},
         {"computer", &ScriptRunner::computer, false}, {"seed", &ScriptRunner::seed, false},
-        {"hint", &ScriptRunner::hint, true},
+        {"hint", &ScriptRunner::hint, true},         {"temps", &ScriptRunner::temps, true},
     }};
     for (const Command& command : Commands) {
         if (tokens.front() != command.name)
@@ -130,6 +130,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
             throw ScriptError("aucune partie en cours pour « " + tokens.front() + " »");
         (this->*command.handler)(tokens);
         computerActs();
+        trainingActs();
         return;
     }
     throw ScriptError("commande inconnue : « " + tokens.front() + " »");
@@ -157,6 +158,11 @@ void ScriptRunner::newGame(const Tokens& tokens)
     if (m_game.running())
         throw ScriptError("une partie est déjà en cours");
     expectArguments(tokens, 1, 3);
+    m_training.reset();
+    if (tokens[1] == "top") {
+        newTraining(tokens);
+        return;
+    }
     const int players = numberIn(tokens[1], 1, 2, "le nombre de joueurs");
     if (tokens.size() > std::size_t(players) + 2)
         throw ScriptError("trop de noms pour " + tokens[1] + " joueur(s)");
@@ -211,7 +217,10 @@ void ScriptRunner::answer(const Tokens& tokens)
 void ScriptRunner::valider(const Tokens& tokens)
 {
     expectArguments(tokens, 0, 0);
-    m_game.validate(activePlayer());
+    if (m_training)
+        m_training->validate();
+    else
+        m_game.validate(activePlayer());
 }
 
 void ScriptRunner::annuler(const Tokens& tokens)
@@ -233,6 +242,10 @@ void ScriptRunner::echanger(const Tokens& tokens)
 void ScriptRunner::passer(const Tokens& tokens)
 {
     expectArguments(tokens, 0, 0);
+    if (m_training) {
+        m_training->pass();
+        return;
+    }
     if (!m_game.passChoiceOffered())
         throw ScriptError("on ne passe pas son tour dans une partie à un joueur");
     if (m_game.requestPassDialog(activePlayer()))
@@ -283,6 +296,39 @@ void ScriptRunner::hint(const Tokens& tokens)
     for (const FoundMove& move : moves)
         m_out << "move " << move.points << ' ' << move.startSquare() << ' '
               << directionName(move.direction) << ' ' << move.word << '\n';
+}
+
+// "new top NAME [MINUTES]": a training game (the time per turn, 3 minutes unless given, 0 for
+// none, is the windows' to keep; here the person's turn ends with valider, passer or temps).
+void ScriptRunner::newTraining(const Tokens& tokens)
+{
+    if (tokens.size() < 3)
+        throw ScriptError("nombre d'arguments incorrect pour « new top »");
+    m_computer.reset();
+    m_training = std::make_unique<TrainingSession>(m_game, m_transcript, m_seed);
+    if (tokens.size() > 3)
+        m_training->setMinutes(numberIn(tokens[3], 0, 60, "le temps par coup"));
+    if (m_nextComputer)
+        m_training->setCompetitor(std::exchange(m_nextComputer, std::nullopt));
+    m_training->start(playerNameFromBox(tokens[2], 0), *graphs().current());
+}
+
+// The clock of a training game runs out: what is laid counts if it is a legal move.
+void ScriptRunner::temps(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    if (!m_training)
+        throw ScriptError("« temps » ne sert qu'à l'entraînement");
+    m_training->runOut();
+}
+
+void ScriptRunner::trainingActs()
+{
+    if (!m_training || m_training->phase() != TrainingPhase::Revealing)
+        return;
+    m_training->layTop(*graphs().current());
+    if (m_training->phase() == TrainingPhase::Revealing)
+        throw ScriptError("le top n'a pas pu être posé");
 }
 
 WordGraphSource& ScriptRunner::graphs()

@@ -14,6 +14,7 @@
 #include "transcript.h"
 #include "core/game/computerplayer.h"
 #include "core/game/game.h"
+#include "core/game/trainingsession.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordgraph.h"
 
@@ -48,9 +49,14 @@ private:
     void computer(const Tokens& tokens);
     void seed(const Tokens& tokens);
     void hint(const Tokens& tokens);
+    void newTraining(const Tokens& tokens);
+    void temps(const Tokens& tokens);
 
     // The computer's steps while its rack is the enabled one.
     void computerActs();
+    // The program's steps of a training game once the person's turn is scored: the top laid,
+    // the next rack drawn.
+    void trainingActs();
     WordGraphSource& graphs();
 
     int activePlayer() const;
@@ -66,6 +72,7 @@ private:
     std::uint64_t m_seed = 0;
     std::unique_ptr<ComputerPlayer> m_computer;      // the second player of this game, if any
     std::unique_ptr<WordGraphSource> m_graphs;       // of m_words' folder
+    std::unique_ptr<TrainingSession> m_training;     // the training game, if this is one
 };
 
 }  // namespace tessimo

@@ -20,6 +20,12 @@ std::string quoted(const std::string& text)
     return out + "\"";
 }
 
+std::string topLine(const FoundMove& move)
+{
+    return "top " + std::to_string(move.points) + ' ' + std::to_string(move.startSquare()) + ' '
+           + std::string(directionName(move.direction)) + ' ' + move.word;
+}
+
 void Transcript::error(int line, const std::string& message)
 {
     m_out << "error " << line << ' ' << message << '\n';
@@ -85,6 +91,28 @@ void Transcript::moveCommitted(int player, const std::string& scoreText,
 }
 
 void Transcript::beep() { m_out << "beep\n"; }
+
+// A rejected rack is followed by the next one; the rejection's text is the windows' to show.
+void Transcript::rackDrawn(const std::string& rack, DrawShortage)
+{
+    m_out << "rack " << rack << '\n';
+}
+
+void Transcript::rackWithoutMove(const std::string&) { m_out << "top none\n"; }
+
+void Transcript::turnScored(const TrainingTurn& turn, const TrainingTotals&)
+{
+    m_out << "played " << turn.playedPoints() << '\n';
+    if (turn.competitor)
+        m_out << "competitor " << turn.competitor->points << '\n';
+    m_out << topLine(turn.top) << '\n';
+}
+
+void Transcript::trainingOver(const TrainingTotals& totals)
+{
+    m_out << "totals " << totals.played << ' ' << totals.tops << ' ' << totals.percent() << "% "
+          << totals.topsFound << '\n';
+}
 
 void Transcript::showSearching() { m_out << "searching\n"; }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game/gameview.h"
+#include "core/game/trainingsession.h"
 #include "core/game/playerdialogs.h"
 
 namespace tessimo {
@@ -18,7 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Transcript : public GameView, public PlayerDialogs {
+class Transcript : public GameView, public PlayerDialogs, public TrainingView {
 public:
     explicit Transcript(std::ostream& out) : m_out(out) {}
 
@@ -45,6 +46,12 @@ public:
                        const std::string& centreTooltip) override;
     void beep() override;
 
+    // TrainingView
+    void rackDrawn(const std::string& rack, DrawShortage shortage) override;
+    void rackWithoutMove(const std::string& rack) override;
+    void turnScored(const TrainingTurn& turn, const TrainingTotals& totals) override;
+    void trainingOver(const TrainingTotals& totals) override;
+
     // PlayerDialogs
     void showSearching() override;
     char askJokerLetter() override;
@@ -62,6 +69,9 @@ private:
 
 // "J1" or "J2" for player 0 or 1.
 std::string playerLabel(int player);
+
+// "top POINTS SQUARE across|down|single WORD", as the hint's move lines.
+std::string topLine(const FoundMove& move);
 
 // A text between double quotes, each CR LF written as "|".
 std::string quoted(const std::string& text);

@@ -238,6 +238,15 @@ ComputerAction ComputerPlayer::chooseMove(const Game& game, const WordGraph& gra
     return {ComputerAction::Kind::Pass};
 }
 
+std::optional<FoundMove> ComputerPlayer::pickMove(const std::vector<FoundMove>& moves,
+                                                  const std::string& hand, bool bagEmpty)
+{
+    const std::vector<std::size_t> order = preferenceOrder(moves, hand, bagEmpty);
+    if (order.empty())
+        return std::nullopt;
+    return moves[order.front()];
+}
+
 // Indexes of the moves, the level's choice first, then the next best choices.
 std::vector<std::size_t> ComputerPlayer::preferenceOrder(const std::vector<FoundMove>& moves,
                                                          const std::string& hand, bool bagEmpty)

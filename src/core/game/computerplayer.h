@@ -101,6 +101,11 @@ public:
     // never tried again that turn; after this many refusals in one turn the computer passes.
     static constexpr int MaxRefusedMoves = 3;
 
+    // The move this level would play among these (all known words) with this hand; none when
+    // there is none it would play. A training game's competitor plays this way in its head.
+    std::optional<FoundMove> pickMove(const std::vector<FoundMove>& moves, const std::string& hand,
+                                      bool bagEmpty);
+
     // The move being laid, from its first Drop until the turn goes over.
     const std::optional<FoundMove>& plan() const { return m_plan; }
 

@@ -6,6 +6,7 @@
 #include "core/model/letters.h"
 #include "core/rules/placement.h"
 #include "core/rules/turnrules.h"
+#include "core/rules/wordreader.h"
 
 namespace tessimo {
 
@@ -108,6 +109,8 @@ void Game::startGame(int playerCount, const std::string& name1, const std::strin
     if (m_running || (playerCount != 1 && playerCount != 2))
         return;
     m_state.playerCount = playerCount;
+    m_training = false;
+    m_trial.reset();
     m_state.resetBoardState();
     m_squareTags.fill('.');
     m_lastMove.clear();
@@ -126,6 +129,14 @@ void Game::startGame(int playerCount, const std::string& name1, const std::strin
     m_view.gameOpened();
     m_view.activeRackChanged(0);
     m_view.bagVisibilityChanged(true);
+}
+
+void Game::startTraining(const std::string& name)
+{
+    if (m_running)
+        return;
+    startGame(1, name, "");
+    m_training = true;
 }
 
 void Game::loadRack(int player, const std::string& caption, bool enabled)
@@ -382,8 +393,14 @@ void Game::takeBack(int player)
         takeBackTiles(player);
 }
 
+void Game::returnLaidTiles(int player)
+{
+    if (actsFor(player) && !m_bag.visible && m_state.nextSlot > 1)
+        takeBackTiles(player, false);
+}
+
 // Every laid tile back to its slot, in the order laid; a joker becomes "*" again.
-void Game::takeBackTiles(int player)
+void Game::takeBackTiles(int player, bool beeps)
 {
     Rack& rack = m_racks[player];
     m_state.currentWord.clear();
@@ -394,7 +411,7 @@ void Game::takeBackTiles(int player)
         rack.slots[laid.rackIndex] = laid.isJoker ? '*' : laid.letter;
         rack.showsEmptyPicture[laid.rackIndex] = false;
         laid.isJoker = false;
-        if (count >= 2)
+        if (count >= 2 && beeps)
             m_view.beep();
     }
     m_state.nextSlot = 1;
@@ -606,9 +623,71 @@ bool Game::answerUnknownWord(const std::string& word)
     return true;
 }
 
+void Game::validateCommitting(int player)
+{
+    m_committing = true;
+    validate(player);
+    m_committing = false;
+}
+
+// A training game's accepted move: its points kept aside, its tiles quietly back on the rack.
+void Game::keepTrial(int player)
+{
+    TrialMove trial;
+    for (const MoveSlot& tile : laidTiles(m_state))
+        trial.tiles.push_back(PlacedTile{tile.cell, tile.letter, tile.isJoker});
+    trial.word = m_moveWords.empty() ? std::string() : m_moveWords.front();
+    const int laid = m_state.nextSlot - 1;
+    trial.points = m_state.moveScore + (laid == RackSize ? SevenTileBonus : 0);
+    m_trial = std::move(trial);
+    Rack& rack = m_racks[player];
+    rack.wordPoints = 0;
+    rack.wordFactor = 1;
+    m_state.moveScore = 0;
+    m_state.currentWord.clear();
+    takeBackTiles(player, false);
+    clearMoveSlots();
+}
+
+bool Game::returnRackToBag(int player)
+{
+    if (!actsFor(player) || m_state.nextSlot > 1)
+        return false;
+    Rack& rack = m_racks[player];
+    int returned = 0;
+    for (int slot = 0; slot < RackSize; ++slot) {
+        char& tile = rack.slots[slot];
+        if (tile == '.')
+            continue;
+        // Tiles of one letter are alike: any button of that letter out of the bag takes it.
+        for (int button = 0; button < BagSize; ++button) {
+            if (!m_bag.inBag[button] && m_bag.letters[button] == tile) {
+                m_bag.inBag[button] = true;
+                break;
+            }
+        }
+        tile = '.';
+        rack.showsEmptyPicture[slot] = true;
+        ++returned;
+    }
+    if (returned == 0)
+        return false;
+    m_state.bagLeft += returned;
+    m_state.bagEmpty = false;
+    m_bag.lettersLabel = "Lettres";
+    m_bag.countText = " " + std::to_string(m_state.bagLeft);
+    m_view.rackReturned(player, returned);
+    setBagVisible(true);
+    return true;
+}
+
 // commitMove (by the last look-up) and commitAfterChecks differ only in the centre tooltip.
 void Game::commitMove(int player, bool byLastLookup)
 {
+    if (m_training && !m_committing) {
+        keepTrial(player);
+        return;
+    }
     Rack& rack = m_racks[player];
     const int laid = m_state.nextSlot - 1;
     if (laid == RackSize)
@@ -657,7 +736,7 @@ void Game::endTurnWithEmptyBag(int player)
     if (player == 1)
         m_view.beep();
     setBagVisible(false);
-    if (isEmpty(m_racks[player])) {
+    if (isEmpty(m_racks[player]) && !m_training) {
         showResult();
         return;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/gamestate.h"
@@ -50,6 +51,13 @@ struct Bag {
     std::string lettersLabel = "Lettres";  // "Lettre" once the bag is empty
 };
 
+// A move that VALIDER accepted in a training game without committing it.
+struct TrialMove {
+    std::vector<PlacedTile> tiles;   // in the order laid
+    std::string word;                // the first word read
+    int points = 0;                  // as a commit would have scored it
+};
+
 class Game {
 public:
     Game(GameView& view, PlayerDialogs& dialogs, const WordFiles& words);
@@ -62,6 +70,17 @@ public:
 
     // The options window's "Valider": names already resolved (see playerNameFromBox).
     void startGame(int playerCount, const std::string& name1, const std::string& name2);
+    // A training game: one rack that the program fills; VALIDER reads and checks the person's
+    // move as usual but commits nothing (takeTrialMove), and the game never ends by itself.
+    void startTraining(const std::string& name);
+    bool training() const { return m_running && m_training; }
+    // The move VALIDER accepted in a training game, once; its tiles are back on the rack.
+    std::optional<TrialMove> takeTrialMove() { return std::exchange(m_trial, std::nullopt); }
+    // VALIDER committing the laid move even in a training game (the program's own move).
+    void validateCommitting(int player);
+    // Every tile of the rack back into the bag (the bag window shows again). False when the
+    // rack is empty or no move may be changed now.
+    bool returnRackToBag(int player);
 
     // Player actions. A player index is 0 for the first rack, 1 for the second; actions on a
     // rack that is not enabled are ignored, as a disabled window takes no input.
@@ -76,6 +95,7 @@ public:
     // tile is missing from the rack or a drop is refused; what was laid by then stays laid.
     bool placeMove(int player, const std::vector<PlacedTile>& tiles);
     void takeBack(int player);                     // ANNULER
+    void returnLaidTiles(int player);              // the same without a beep: the program ends the turn
     void takeBackLast(int player);                 // Backspace: the last laid tile only
     // VALIDER. A word the files lack opens the unknown-word dialog, unless the mover is the
     // computer (Refuse): its tiles then go back to its rack, no question asked of the person.
@@ -133,7 +153,7 @@ private:
 
     void dropTileAs(int player, int slot, int square, std::optional<char> jokerLetter);
     void placeTile(int player, int slot, int square, std::optional<char> jokerLetter);
-    void takeBackTiles(int player);
+    void takeBackTiles(int player, bool beeps = true);
     void resetMove(int player);
     void clearMoveSlots();
     bool holdsLaidTileOf(int slot) const;
@@ -143,6 +163,7 @@ private:
     bool checkWord(int player, const WordCheck& check);
     bool answerUnknownWord(const std::string& word);
     void commitMove(int player, bool byLastLookup);
+    void keepTrial(int player);
     void handOverAfterCommit(int player);
     void endTurnWithEmptyBag(int player);
     void showResult();
@@ -157,6 +178,9 @@ private:
     std::array<char, SquareCount> m_squareTags{};
     std::string m_centreTooltip;
     bool m_running = false;
+    bool m_training = false;
+    bool m_committing = false;               // validateCommitting under way
+    std::optional<TrialMove> m_trial;
     std::vector<int> m_lastMove;
     std::array<bool, SquareCount> m_committedJokers{};
     std::vector<std::string> m_moveWords;   // the words of the move being checked, in order

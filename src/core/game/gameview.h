@@ -33,6 +33,7 @@ public:
     virtual void noDrag(int /*slot*/) {}
     virtual void tilesTakenBack(int /*count*/) {}
     virtual void rackReordered(int /*player*/) {}
+    virtual void rackReturned(int /*player*/, int /*tiles back in the bag*/) {}
     virtual void lookedUp(const std::string& /*word*/, bool /*moreWords*/, bool /*found*/) {}
     virtual void wordAnswered(const std::string& /*word*/, WordAnswer) {}
     virtual void moveCommitted(int /*player*/, const std::string& /*scoreText*/,

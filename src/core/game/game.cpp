@@ -106,10 +106,20 @@ std::string Rack::scoreText() const
 
 void Game::startGame(int playerCount, const std::string& name1, const std::string& name2)
 {
+    open(playerCount, name1, name2, false);
+}
+
+void Game::startTraining(const std::string& name)
+{
+    open(1, name, "", true);
+}
+
+void Game::open(int playerCount, const std::string& name1, const std::string& name2, bool training)
+{
     if (m_running || (playerCount != 1 && playerCount != 2))
         return;
     m_state.playerCount = playerCount;
-    m_training = false;
+    m_training = training;
     m_trial.reset();
     m_state.resetBoardState();
     m_squareTags.fill('.');
@@ -129,14 +139,6 @@ void Game::startGame(int playerCount, const std::string& name1, const std::strin
     m_view.gameOpened();
     m_view.activeRackChanged(0);
     m_view.bagVisibilityChanged(true);
-}
-
-void Game::startTraining(const std::string& name)
-{
-    if (m_running)
-        return;
-    startGame(1, name, "");
-    m_training = true;
 }
 
 void Game::loadRack(int player, const std::string& caption, bool enabled)

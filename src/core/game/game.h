@@ -137,6 +137,7 @@ public:
     const std::vector<SheetLine>& scoreSheet() const { return m_sheet; }
 
 private:
+    void open(int playerCount, const std::string& name1, const std::string& name2, bool training);
     bool actsFor(int player) const;
     bool bagFirst();
     void loadRack(int player, const std::string& caption, bool enabled);

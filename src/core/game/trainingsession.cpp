@@ -138,6 +138,13 @@ bool TrainingSession::validate()
     if (m_phase != TrainingPhase::Playing)
         return false;
     m_game.validate(Person);
+    return collectTrial();
+}
+
+bool TrainingSession::collectTrial()
+{
+    if (m_phase != TrainingPhase::Playing)
+        return false;
     std::optional<TrialMove> played = m_game.takeTrialMove();
     if (!played)
         return false;

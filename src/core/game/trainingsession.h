@@ -88,6 +88,9 @@ public:
     // The person's turn: VALIDER (true once a move is accepted), the clock at zero (what is laid
     // counts if it is a legal move), or "Passer (0 point)".
     bool validate();
+    // After a VALIDER the windows sent to the game itself: the move it kept aside, if any,
+    // scores the turn (true then).
+    bool collectTrial();
     void runOut();
     void pass();
 

@@ -13,6 +13,7 @@
 #include "core/model/boardgeometry.h"
 #include "core/model/letters.h"
 #include "ui/board/boardaccessible.h"
+#include "ui/common/boardpainting.h"
 #include "ui/common/look.h"
 #include "core/game/game.h"
 #include "ui/common/tiledrag.h"
@@ -26,13 +27,10 @@ constexpr int WindowWidthTwips = 10640;
 constexpr int WindowHeightTwips = 10700;
 constexpr int Margin = 4;   // the fixed border around the squares, in pixels at 100 %
 
-const QColor BoardGreen(0, 128, 64);
-const QColor SquareEdge(20, 50, 30);
 const QColor Highlight(255, 240, 80);
 const QColor CursorFrame(255, 40, 200);
 const QColor LaidFrame(255, 120, 0);       // tiles laid this turn, until committed
 const QColor LastMoveFrame(40, 190, 255);  // the last committed move, until the next one
-const QColor JokerMark(200, 40, 160);
 
 // Left (or top) edge of column (or row) n: squares touch, 700 twips apart.
 int edge(int n)
@@ -103,19 +101,8 @@ void BoardWindow::paintEvent(QPaintEvent* event)
 void BoardWindow::paintSquare(QPainter& painter, int square) const
 {
     const QRect area = squareRect(square);
-    const QSize size = area.size();
     const char tag = squareTagShown(square);
-    if (tag == '.') {
-        painter.drawPixmap(area, squarePixmap(squareImageIndex(square), size));
-    } else {
-        painter.drawPixmap(area, squarePixmap(1, size));
-        const int position = letterImageIndex(std::string_view(&tag, 1));
-        if (position != 0)
-            painter.drawPixmap(area, tilePixmap(position, size));
-    }
-    painter.setPen(SquareEdge);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    paintBoardSquare(painter, area, square, tag);
     if (tag != '.')
         paintStateOfPlay(painter, square, area);
     if (m_highlight == square) {
@@ -191,20 +178,8 @@ void BoardWindow::paintStateOfPlay(QPainter& painter, int square, const QRect& a
         const int inset = pixels(2);
         painter.drawRect(QRectF(area).adjusted(inset, inset, -inset - 1, -inset - 1));
     }
-    if (m_game.isJoker(square)) {
-        // A small disc with a star in the top left corner, away from the letter.
-        const qreal r = area.width() * 0.15;
-        const QPointF centre(area.left() + r + pixels(3), area.top() + r + pixels(3));
-        painter.setPen(QPen(Qt::white, 1.2 * zoomFactor()));
-        painter.setBrush(JokerMark);
-        painter.drawEllipse(centre, r, r);
-        QFont font = painter.font();
-        font.setPixelSize(int(r * 1.9));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRectF(centre.x() - r, centre.y() - r * 0.8, 2 * r, 2 * r), Qt::AlignCenter,
-                         QStringLiteral("*"));
-    }
+    if (m_game.isJoker(square))
+        paintJokerMark(painter, area);
     painter.restore();
 }
 

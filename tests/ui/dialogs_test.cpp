@@ -471,16 +471,21 @@ void DialogsTest::resultAnswers_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Fermer la partie") << "cmdFin" << int(ResultAnswer::CloseGame);
-    QTest::newRow("Quitter le jeu") << "cmdquit" << int(ResultAnswer::QuitProgram);
+    QTest::addColumn<bool>("analyses");
+    QTest::newRow("Fermer la partie") << "cmdFin" << int(ResultAnswer::CloseGame) << false;
+    QTest::newRow("Analyser la partie closes, then analyses") << "cmdAnalyse" << int(ResultAnswer::CloseGame) << true;
+    QTest::newRow("Quitter le jeu") << "cmdquit" << int(ResultAnswer::QuitProgram) << false;
 }
 
 void DialogsTest::resultAnswers()
 {
     QFETCH(QString, button);
     QFETCH(int, expected);
+    QFETCH(bool, analyses);
     Modals modal;
     WindowDialogs dialogs(nullptr, m_sound, TimeScale);
+    int analysisOpened = 0;
+    dialogs.setAnalysisOpener([&] { ++analysisOpened; });
     QString caption, score1, score2, message;
     bool bothShown = false, openAfterEscape = false;
     modal.once(QStringLiteral("frmFin"), [&](QWidget* window) {
@@ -497,6 +502,10 @@ void DialogsTest::resultAnswers()
     const ResultAnswer answer =
         dialogs.showResult("Bravo Ana !\r\nTu peux rejouer maintenant ou quitter le jeu.", " 42", " 17");
     QCOMPARE(int(answer), expected);
+    // The analysis opens after the game has taken the answer and closed.
+    QCOMPARE(analysisOpened, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(analysisOpened, analyses ? 1 : 0);
     QCOMPARE(caption, blanks(25) + QStringLiteral("FIN DE LA PARTIE"));
     QCOMPARE(score1, QStringLiteral(" 42"));
     QCOMPARE(score2, QStringLiteral(" 17"));

@@ -95,6 +95,7 @@ void MainWindowTest::menusHaveTheirEntriesAndShortcuts_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("new game") << "JEUX" << "nouv" << "Nouvelle partie" << QKeySequence("Ctrl+N");
     QTest::newRow("close game") << "JEUX" << "ferm" << "Fermer cette partie" << QKeySequence("Ctrl+F");
+    QTest::newRow("analysis") << "JEUX" << "analyse" << "Analyse de la partie" << QKeySequence("Ctrl+A");
     QTest::newRow("quit") << "JEUX" << "quit" << "Quitter le jeu" << QKeySequence("Ctrl+Q");
     QTest::newRow("sound") << "AFFICHAGE" << "son" << "Son" << QKeySequence();
     QTest::newRow("help") << "AIDE" << "aide" << "Aide" << QKeySequence(Qt::Key_F1);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QRandomGenerator>
 
 #include "ui/app/computerturn.h"
@@ -17,6 +18,7 @@
 #include "ui/common/look.h"
 #include "ui/common/windowtimer.h"
 #include "ui/board/refusalnote.h"
+#include "ui/dialogs/analysiswindow.h"
 #include "ui/dialogs/hintwindow.h"
 #include "ui/dialogs/passdialog.h"
 #include "ui/dialogs/scoresheetwindow.h"
@@ -92,6 +94,8 @@ GameSession::~GameSession()
     delete m_pass.data();
     delete m_refusal.data();
     delete m_sheet.data();
+    // Its worker reads the word graphs of the session.
+    delete m_analysis.data();
 }
 
 OptionsWindow* GameSession::optionsWindow() const { return contentOf<OptionsWindow>(m_options); }
@@ -102,6 +106,7 @@ MisplacedWindow* GameSession::misplacedWindow() const { return m_misplaced; }
 PassDialog* GameSession::passDialog() const { return m_pass; }
 RefusalNote* GameSession::refusalNote() const { return m_refusal; }
 ScoreSheetWindow* GameSession::scoreSheet() const { return m_sheet; }
+AnalysisWindow* GameSession::analysisWindow() const { return m_analysis; }
 
 RackWindow* GameSession::rackWindow(int player) const
 {
@@ -192,8 +197,10 @@ void GameSession::toggleScoreSheet()
 
 void GameSession::showScoreSheet()
 {
-    if (!m_sheet)
+    if (!m_sheet) {
         m_sheet = new ScoreSheetWindow(m_game, m_area->window());
+        connect(m_sheet, &ScoreSheetWindow::analysisRequested, this, &GameSession::showAnalysis);
+    }
     m_sheet->refresh();
     m_sheet->show();
     m_sheet->raise();
@@ -201,6 +208,7 @@ void GameSession::showScoreSheet()
 
 void GameSession::gameOpened()
 {
+    m_playedTurns.clear();
     m_board = addWindow(new BoardWindow(m_game), false);
     m_board->placeFrame(BoardFrame);
     m_board->show();
@@ -434,8 +442,9 @@ void GameSession::rackReordered(int)
     refresh();
 }
 
-void GameSession::moveCommitted(int, const std::string&, const std::string&)
+void GameSession::moveCommitted(int player, const std::string&, const std::string&)
 {
+    keepTurn(player, false);
     gameChanged();
     if (m_sheet)
         m_sheet->refresh();
@@ -462,6 +471,7 @@ void GameSession::moveRefused(MoveRefusal why)
 // its own notice, shown before it passes.
 void GameSession::turnPassed(int player)
 {
+    keepTurn(player, true);
     if (m_sheet)
         m_sheet->refresh();
     if (m_computer->hasOpponent() && player == ComputerPlayer::Player)
@@ -487,6 +497,51 @@ void GameSession::beep()
 void GameSession::quitProgram()
 {
     Q_EMIT quitRequested();
+}
+
+// Told right after the commit (the laid tiles have left the rack and lie on the board) or the
+// pass (the laid tiles are back on the rack): the rack before the turn is what remains plus
+// what was laid.
+void GameSession::keepTurn(int player, bool passed)
+{
+    const Rack& rack = m_game.rack(player);
+    PlayedTurn turn{player, rackTiles(std::string(rack.slots.begin(), rack.slots.end())), {}};
+    if (!passed) {
+        for (const int square : m_game.lastMoveSquares()) {
+            const bool joker = m_game.isJoker(square);
+            const char letter = m_game.state().board[std::size_t(square)].letter;
+            turn.tiles.push_back({square, letter, joker});
+            turn.rack.push_back(joker ? '*' : letter);
+        }
+    }
+    m_playedTurns.push_back(std::move(turn));
+}
+
+void GameSession::showAnalysis()
+{
+    if (m_playedTurns.empty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Analyse de la partie"),
+                        QStringLiteral("Aucun coup à analyser : jouez d'abord un coup, puis revenez ici."),
+                        QMessageBox::Ok, m_area->window());
+        box.setObjectName(QStringLiteral("msgAnalyse"));
+        box.exec();
+        focusPlay();
+        return;
+    }
+    // A new analysis each time: the game may have gone on since the last one.
+    delete m_analysis.data();
+    const bool computer = m_computer->hasOpponent();
+    GameAnalysis analysis = gameAnalysisOf(m_playedTurns, {m_game.rack(0).caption, m_game.rack(1).caption},
+                                           {false, computer}, std::max(1, m_game.state().playerCount));
+    m_graphs.startBuilding();   // the worker waits for it if need be
+    WordGraphSource* graphs = &m_graphs;
+    m_analysis = new AnalysisWindow(std::move(analysis), [graphs](const AnalysedTurn& turn) {
+        const std::shared_ptr<const WordGraph> graph = graphs->current();
+        return analyseTurn(turn.board, turn.rack, turn.firstMove, turn.playedTiles, *graph);
+    }, m_area->window(), m_timeScale);
+    m_analysis->show();
+    m_analysis->raise();
+    m_analysis->activateWindow();
 }
 
 }  // namespace tessimo

@@ -10,12 +10,14 @@
 
 #include "ui/shell/optionswindow.h"
 #include "core/game/game.h"
+#include "core/game/gameanalysis.h"
 #include "core/words/wordgraph.h"
 
 class QMdiArea;
 
 namespace tessimo {
 
+class AnalysisWindow;
 class BagWindow;
 class BoardWindow;
 class ComputerTurn;
@@ -49,6 +51,10 @@ public:
     // "Un conseil ?" and "Conseil": the hint window for the person to move (once the word graph
     // is ready; the windows go on meanwhile).
     void showHint();
+    // "Analyse de la partie" (Ctrl+A, the result window, the score sheet): the running game or
+    // the last one, in a window of its own; the word graph is built meanwhile if need be.
+    void showAnalysis();
+    AnalysisWindow* analysisWindow() const;
     // The result window is about to show: the computer's tiles may be seen now.
     void revealComputerTiles();
     // The keyboard back to the game: the bag while it shows, else the enabled rack; with no
@@ -110,6 +116,7 @@ private:
     void openHintWindow();
     void stopHintWait();
     void closeOptions();
+    void keepTurn(int player, bool passed);
     GameSubWindow* addWindow(QWidget* content, bool framed, bool movable = false);
     void openRack(int player);
     void openPassDialog();
@@ -136,6 +143,9 @@ private:
     QPointer<PassDialog> m_pass;
     QPointer<RefusalNote> m_refusal;
     QPointer<ScoreSheetWindow> m_sheet;
+    QPointer<AnalysisWindow> m_analysis;
+    // Every turn of the running game (or of the last one): the rack before it and the tiles laid.
+    std::vector<PlayedTurn> m_playedTurns;
     PlayerDialogs& m_dialogs;
 };
 

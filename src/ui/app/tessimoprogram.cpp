@@ -60,6 +60,8 @@ void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
     QObject::connect(session, &GameSession::hintAvailabilityChanged, window, &MainWindow::setHintAvailable);
     m_dialogs.setBeforeResult([session] { session->revealComputerTiles(); });
     QObject::connect(window, &MainWindow::scoreSheetRequested, session, &GameSession::toggleScoreSheet);
+    QObject::connect(window, &MainWindow::analysisRequested, session, &GameSession::showAnalysis);
+    m_dialogs.setAnalysisOpener([session] { session->showAnalysis(); });
     // The result window's "Quitter le jeu": the end at once, without the title.
     QObject::connect(session, &GameSession::quitRequested, window, [] { QCoreApplication::exit(0); });
 }

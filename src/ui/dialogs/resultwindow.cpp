@@ -31,12 +31,15 @@ struct ButtonDesign {
     const char* text;
     const char* tooltip;
     ResultAnswer answer;
+    bool analyse;
 };
 
 const ButtonDesign Buttons[] = {
     {"cmdFin", "Fermer la partie", "Là, je ferme juste la partie sans quitter le programme.",
-     ResultAnswer::CloseGame},
-    {"cmdquit", "Quitter le jeu", "J'en ai marre, je quitte tout!", ResultAnswer::QuitProgram},
+     ResultAnswer::CloseGame, false},
+    {"cmdAnalyse", "Analyser la partie", "Chaque coup à côté du meilleur coup possible.",
+     ResultAnswer::CloseGame, true},
+    {"cmdquit", "Quitter le jeu", "J'en ai marre, je quitte tout!", ResultAnswer::QuitProgram, false},
 };
 
 QTextEdit* messageBox(const QString& message, QWidget* parent)
@@ -98,7 +101,8 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
         button->setToolTip(QString::fromUtf8(design.tooltip));
         setMinimumSizePixels(button, QSize(0, 32));
         const ResultAnswer answer = design.answer;
-        connect(button, &QPushButton::clicked, this, [this, answer] { finish(answer); });
+        const bool analyse = design.analyse;
+        connect(button, &QPushButton::clicked, this, [this, answer, analyse] { finish(answer, analyse); });
         buttons->addWidget(button);
     }
 
@@ -111,14 +115,15 @@ ResultWindow::ResultWindow(QWidget* parent, const QString& message, const QStrin
 
     fixSizeTwips(6600, 3900);
     centreOnScreen(this);
-    // The keyboard starts on "Fermer la partie"; Tab reaches "Quitter le jeu", Enter presses
+    // The keyboard starts on "Fermer la partie"; Tab reaches the others, Enter presses
     // the button that has the focus.
     findChild<QPushButton*>(QStringLiteral("cmdFin"))->setFocus();
 }
 
-void ResultWindow::finish(ResultAnswer answer)
+void ResultWindow::finish(ResultAnswer answer, bool analyse)
 {
     m_answer = answer;
+    m_analysisAsked = analyse;
     done(QDialog::Accepted);
 }
 

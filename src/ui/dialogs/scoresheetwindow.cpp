@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTableWidget>
@@ -61,9 +62,15 @@ ScoreSheetWindow::ScoreSheetWindow(const Game& game, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setSectionResizeMode(Words, QHeaderView::Stretch);
     setZoomedStyleSheet(m_table, QStringLiteral("QTableWidget { background: #fffff0; font-size: 14px; }"));
+    auto* analyse = new QPushButton(QStringLiteral("Analyser la partie"), this);
+    analyse->setObjectName(QStringLiteral("cmdAnalyse"));
+    analyse->setToolTip(QStringLiteral("Chaque coup à côté du meilleur coup possible (Ctrl+A)"));
+    analyse->setAutoDefault(false);
+    connect(analyse, &QPushButton::clicked, this, &ScoreSheetWindow::analysisRequested);
     auto* layout = new QVBoxLayout(this);
     setLayoutPixels(layout, QMargins(6, 6, 6, 6));
     layout->addWidget(m_table);
+    layout->addWidget(analyse, 0, Qt::AlignRight);
     resize(pixels(QSize(520, 420)));
     // On the right of the screen, beside the board and the racks.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

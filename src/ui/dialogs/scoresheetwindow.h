@@ -19,6 +19,10 @@ public:
     void refresh();
     QTableWidget* table() const { return m_table; }
 
+Q_SIGNALS:
+    // "Analyser la partie".
+    void analysisRequested();
+
 private:
     const Game& m_game;
     QTableWidget* m_table;

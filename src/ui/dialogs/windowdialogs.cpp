@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/common/look.h"
 #include "ui/dialogs/announcementwindow.h"
@@ -89,6 +90,9 @@ ResultAnswer WindowDialogs::showResult(const std::string& message, const std::st
         m_beforeResult();
     ResultWindow window(m_parent, fromUtf8(message), fromUtf8(score1), fromUtf8(score2));
     window.exec();
+    // The game closes as with "Fermer la partie" first; its record stays for the analysis.
+    if (window.analysisAsked() && m_analysisOpener)
+        QTimer::singleShot(0, m_analysisOpener);
     return window.answer();
 }
 

@@ -26,6 +26,8 @@ public:
     void setWordsNote(const QString& note) { m_wordsNote = note; }
     // What happens just before the result window shows (the computer's tiles turn face up).
     void setBeforeResult(std::function<void()> beforeResult);
+    // What the result window's "Analyser la partie" opens once the game has closed.
+    void setAnalysisOpener(std::function<void()> opener) { m_analysisOpener = std::move(opener); }
 
     void showSearching() override;
     char askJokerLetter() override;
@@ -42,6 +44,7 @@ private:
     std::function<void()> m_helpOpener;
     QString m_wordsNote;
     std::function<void()> m_beforeResult;
+    std::function<void()> m_analysisOpener;
     int m_jokerFrame = 0;   // the joker sweep goes on where the last showing left it
 };
 

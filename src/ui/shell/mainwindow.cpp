@@ -73,6 +73,7 @@ void MainWindow::buildMenus()
     m_closeGame = addEntry(games, "ferm", QStringLiteral("Fermer cette partie"), QKeySequence(QStringLiteral("Ctrl+F")));
     m_hint = addEntry(games, "cons", QStringLiteral("Conseil"), QKeySequence(QStringLiteral("Ctrl+H")));
     QAction* sheet = addEntry(games, "feuil", QStringLiteral("Feuille de match"), QKeySequence(QStringLiteral("Ctrl+M")));
+    QAction* analysis = addEntry(games, "analyse", QStringLiteral("Analyse de la partie"), QKeySequence(QStringLiteral("Ctrl+A")));
     QAction* quit = addEntry(games, "quit", QStringLiteral("Quitter le jeu"), QKeySequence(QStringLiteral("Ctrl+Q")));
 
     buildViewMenu();
@@ -86,6 +87,7 @@ void MainWindow::buildMenus()
     // The game says when it has closed (setGameRunning): the players may keep it.
     connect(m_closeGame, &QAction::triggered, this, &MainWindow::closeGameRequested);
     connect(sheet, &QAction::triggered, this, &MainWindow::scoreSheetRequested);
+    connect(analysis, &QAction::triggered, this, &MainWindow::analysisRequested);
     connect(m_hint, &QAction::triggered, this, &MainWindow::hintRequested);
     connect(quit, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(helpEntry, &QAction::triggered, this, &MainWindow::helpRequested);

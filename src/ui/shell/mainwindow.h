@@ -53,6 +53,7 @@ Q_SIGNALS:
     void newGameRequested();
     void closeGameRequested();
     void scoreSheetRequested();
+    void analysisRequested();
     void helpRequested();
     void hintRequested();
 

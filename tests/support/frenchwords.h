@@ -1,11 +1,12 @@
-// Word lists for the computer's tests, taken from Debian's French list (package wfrench), the
-// list the game's own word files are made from.
+// Word lists for the computer's tests: the game's own list, as the build makes it from the
+// French dictionary (bin/liste/).
 #pragma once
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/words/wordfiles.h"
 #include "core/words/wordlistbuilder.h"
 
 namespace tessimo::testing {
@@ -13,8 +14,18 @@ namespace tessimo::testing {
 inline const WordLists& frenchWordLists()
 {
     static const WordLists lists = [] {
-        std::ifstream list("/usr/share/dict/french");
-        return foldWordList(list);
+        WordLists read;
+        const WordFiles files(TESSIMO_WORD_LIST_DIR);
+        for (std::size_t length = 2; length <= 15; ++length) {
+            std::ifstream file(files.fileFor(length));
+            for (std::string line; std::getline(file, line);) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (!line.empty())
+                    read[length].push_back(line);
+            }
+        }
+        return read;
     }();
     return lists;
 }

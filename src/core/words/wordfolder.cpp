@@ -8,6 +8,7 @@
 
 #include "core/words/wordfiles.h"
 #include "core/words/wordlistbuilder.h"
+#include "core/words/wordlistupdate.h"
 
 namespace tessimo {
 
@@ -144,6 +145,12 @@ CopyReport copyMissingWordFiles(const std::filesystem::path& source,
             return report;
         }
         report.copied.push_back(copy.filename().string());
+    }
+    // Files copied all at once are the list itself: the folder takes its fingerprint.
+    if (report.copied.size() == longestWord - shortestWord + 1) {
+        const std::string fingerprint = readFingerprint(source, ListFingerprintName);
+        if (!fingerprint.empty())
+            std::ofstream(target / ListFingerprintName, std::ios::binary) << fingerprint << '\n';
     }
     return report;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string_view>
 
 #include "core/words/letterfolding.h"
@@ -40,6 +42,36 @@ constexpr std::array<std::string_view, 18> AbbreviationsWithAVowel = {
     "INC",   // inc, incorporated
     "INT",   // int, intérieur
 };
+
+// Parts of speech that make no word of a game: proper noun, affix, error, roman numeral, sign;
+// "po:loc." starts every part of a locution, which is not a word alone.
+constexpr std::array<std::string_view, 6> PartsOfSpeechLeftOut = {
+    "po:npr", "po:pfx", "po:sfx", "po:err", "po:nbro", "po:sign"};
+
+bool isPartOfSpeechKept(std::string_view field)
+{
+    return field.starts_with("po:") && !field.starts_with("po:loc.")
+           && std::find(PartsOfSpeechLeftOut.begin(), PartsOfSpeechLeftOut.end(), field)
+                  == PartsOfSpeechLeftOut.end();
+}
+
+bool hasKeptPartOfSpeech(const std::vector<std::string>& morphology)
+{
+    return std::any_of(morphology.begin(), morphology.end(),
+                       [](const std::string& field) { return isPartOfSpeechKept(field); });
+}
+
+// Upper case letters of the Latin alphabets: A-Z, À-Þ, and in Latin Extended-A the capital of
+// each pair (even code points, odd ones in the two runs that start at Ĺ and Ź), and Ÿ.
+bool isCapital(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || c == 0x178)
+        return true;
+    if (c < 0x100 || c > 0x17E || c == 0x138 || c == 0x149)
+        return false;
+    const bool oddRun = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+    return oddRun ? c % 2 == 1 : c % 2 == 0;
+}
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& list, const std::string& word)
@@ -108,6 +140,60 @@ bool isAbbreviation(const std::string& word)
     if (word.find_first_of("AEIOUY") == std::string::npos)
         return !listed(VowellessInterjections, word);
     return listed(AbbreviationsWithAVowel, word);
+}
+
+bool isCommonWordDerivation(const HunspellDictionary& dictionary, const std::u32string& form,
+                            const Derivation& derivation)
+{
+    if (std::any_of(form.begin(), form.end(), isCapital) || dictionary.keepsCase(*derivation.root))
+        return false;
+    return hasKeptPartOfSpeech(derivation.root->morphology)
+           || std::any_of(derivation.affixes.begin(), derivation.affixes.end(),
+                          [](const AffixRule* affix) { return hasKeptPartOfSpeech(affix->morphology); });
+}
+
+std::vector<std::string> readReviewedList(std::istream& utf8Lines, std::vector<std::string>* problems)
+{
+    std::vector<std::string> words;
+    std::string line;
+    for (std::size_t number = 1; std::getline(utf8Lines, line); ++number) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string first;
+        if (!(fields >> first))
+            continue;
+        const auto word = foldToTileLetters(first);
+        if (word && isPlayableWord(*word))
+            words.push_back(*word);
+        else if (problems)
+            problems->push_back("ligne " + std::to_string(number) + " : « " + first
+                                + " » n'est pas un mot jouable");
+    }
+    return words;
+}
+
+WordLists foldDictionary(const HunspellDictionary& dictionary,
+                         const std::vector<std::string>& dropped,
+                         const std::vector<std::string>& added)
+{
+    WordLists lists;
+    const std::set<std::string, std::less<>> left(dropped.begin(), dropped.end());
+    // A form met again with another derivation is folded once only.
+    std::u32string lastKept;
+    dictionary.expand(
+        [&](const std::u32string& form, const Derivation& derivation) {
+            if (form == lastKept || !isCommonWordDerivation(dictionary, form, derivation))
+                return;
+            lastKept = form;
+            const auto word = foldToTileLetters(toUtf8(form));
+            if (word && isPlayableWord(*word) && !left.count(*word))
+                lists[word->size()].push_back(*word);
+        },
+        true);
+    for (const std::string& word : added)
+        if (isPlayableWord(word))
+            lists[word.size()].push_back(word);
+    sortOnce(lists);
+    return lists;
 }
 
 WordLists foldWordList(std::istream& utf8Lines, WordLists* dropped)

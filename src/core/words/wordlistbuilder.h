@@ -1,4 +1,6 @@
-// Making the word files from a word list in UTF-8 (one word a line), such as Debian's French list.
+// Making the word files: from the Hunspell dictionary Dicollecte (every inflected form, filtered
+// by its own tags, then corrected by two reviewed lists), or from a plain UTF-8 word list (one
+// word a line), such as Debian's French list the earlier word files were made from.
 #pragma once
 
 #include <cstddef>
@@ -8,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/words/hunspelldictionary.h"
+
 namespace tessimo {
 
 // Words folded to tile letters, kept when they are playable, by length, sorted, once each.
 using WordLists = std::map<std::size_t, std::vector<std::string>>;
 
-// True for an entry of the list that is an abbreviation, a symbol or a unit rather than a word
+// True for an entry of the plain list that is an abbreviation, a symbol or a unit rather than a word
 // a player may lay; `word` is already folded to capitals A to Z. The rule:
 //  1. A word without a vowel (A, E, I, O, U or Y) is a symbol, a unit or an abbreviation
 //     (KG, ML, PH, CPT, QQN...), except the interjections that French dictionaries list:
@@ -25,6 +29,23 @@ bool isAbbreviation(const std::string& word);
 // The playable words of the list; the entries left out by isAbbreviation go to `dropped`
 // when it is given, folded, by length, sorted, once each.
 WordLists foldWordList(std::istream& utf8Lines, WordLists* dropped = nullptr);
+
+// True when the derivation makes a word of the language rather than a name, a symbol or a
+// piece of something longer: the form has no capital letter, its root is not one whose case is
+// kept (the dictionary's mark for symbols and units), and the root or an affix has a part of
+// speech other than proper noun, locution fragment, affix, error, roman numeral or sign.
+bool isCommonWordDerivation(const HunspellDictionary& dictionary, const std::u32string& form,
+                            const Derivation& derivation);
+
+// A reviewed list: one word a line, then its reason; "#" starts a comment. The words folded to
+// tile letters; a line whose word cannot be folded or played is named in `problems`.
+std::vector<std::string> readReviewedList(std::istream& utf8Lines, std::vector<std::string>* problems);
+
+// Every playable word of the dictionary: the forms kept by isCommonWordDerivation, folded,
+// without `dropped` and with `added`.
+WordLists foldDictionary(const HunspellDictionary& dictionary,
+                         const std::vector<std::string>& dropped,
+                         const std::vector<std::string>& added);
 
 struct WordFileReport {
     std::filesystem::path file;

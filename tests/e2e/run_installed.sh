@@ -4,7 +4,9 @@
 # X server. It starts, finds its help in share/tessimo, copies the word files to the player's
 # folder, accepts an added word (written in the player's copy; the installed files unchanged byte
 # for byte), keeps "Son" turned off in the player's settings; a second start reuses that copy,
-# and Vocatrix, opened from the game, finds the word.
+# and Vocatrix, opened from the game, finds the word. A folder made by the previous word list,
+# with a word of the player's, is offered the new list once at start and brought to it through
+# AIDE's "Mettre à jour les dictionnaires…".
 # Usage: run_installed.sh BUILD_DIR ARTIFACT_DIR
 set -uo pipefail
 BUILD_DIR="$(realpath "$1")"
@@ -245,6 +247,58 @@ kill -0 "$VOCATRIX_PID" 2>/dev/null && e2e_fail "Vocatrix still runs after Ctrl+
 VOCATRIX_PID=""
 e2e_keys "$MAIN" ctrl+q
 e2e_wait_exit 5 || e2e_fail "still running five seconds after Ctrl+Q"
+e2e_step "a folder made by the previous list, with a word of the player's, is brought to the new list"
+OLD_HOME="$SCRATCH/home-old"
+OLD_WORDS="$OLD_HOME/.local/share/tessimo"
+mkdir -p "$OLD_WORDS"
+cp "$PREFIX"/share/tessimo/precedente/dico*.dbf "$OLD_WORDS"/
+chmod u+w "$OLD_WORDS"/dico*.dbf
+OWN=KWYZX
+printf '%s\r\n' "$OWN" >>"$OLD_WORDS/dico5.dbf"
+grep -qx $'YE\r' "$OLD_WORDS/dico2.dbf" || e2e_fail "the previous list has no YE"
+grep -qx $'QI\r' "$OLD_WORDS/dico2.dbf" && e2e_fail "the previous list already has QI"
+e2e_settings "$OLD_HOME/.config"
+if [ -n "$PLAYER_USER" ]; then chown -R "$PLAYER_USER" "$OLD_HOME"; fi
+NEW_HOME="$PLAYER_HOME"
+PLAYER_HOME="$OLD_HOME"
+cp "$OLD_WORDS/dico2.dbf" "$SCRATCH/old-dico2.dbf"
+start_installed
+# Offered once at start: "Plus tard" leaves the files as they are.
+e2e_wait_window '^Mettre à jour les dictionnaires$' 10
+e2e_shot "update-offered"
+e2e_keys "$WIN" Escape
+e2e_wait_gone '^Mettre à jour les dictionnaires$' 5
+cmp -s "$SCRATCH/old-dico2.dbf" "$OLD_WORDS/dico2.dbf" || e2e_fail "declining the offer changed dico2.dbf"
+[ -f "$OLD_WORDS/offre.empreinte" ] || e2e_fail "the offer is not remembered"
+# AIDE's last entry, by the keyboard: Up from its first entry wraps to it.
+e2e_keys "$MAIN" alt Right Right Down Up
+sleep 0.3
+e2e_shot "update-entry"
+e2e_keys "$MAIN" Return
+e2e_wait_window '^Mettre à jour les dictionnaires$' 10
+sleep 0.5
+e2e_shot "update-question"
+e2e_keys "$WIN" Return   # "Mettre à jour"
+for _ in $(seq 100); do
+    [ -f "$OLD_WORDS/dico2.dbf.ancien" ] && grep -qx $'QI\r' "$OLD_WORDS/dico2.dbf" && break
+    sleep 0.2
+done
+e2e_wait_window '^Mettre à jour les dictionnaires$' 10
+e2e_shot "update-done"
+e2e_keys "$WIN" Return
+grep -qx "$OWN"$'\r' "$OLD_WORDS/dico5.dbf" || e2e_fail "the player's word $OWN is gone"
+grep -qx $'QI\r' "$OLD_WORDS/dico2.dbf" || e2e_fail "QI is not in the new dico2.dbf"
+grep -qx $'YE\r' "$OLD_WORDS/dico2.dbf" && e2e_fail "YE is still in dico2.dbf"
+cmp -s "$SCRATCH/old-dico2.dbf" "$OLD_WORDS/dico2.dbf.ancien" || e2e_fail "the old dico2.dbf is not kept as dico2.dbf.ancien"
+e2e_keys "$MAIN" ctrl+q
+e2e_wait_exit 5 || e2e_fail "still running five seconds after Ctrl+Q"
+e2e_step "the next start offers nothing"
+start_installed
+sleep 2
+[ -z "$(e2e_find '^Mettre à jour les dictionnaires$')" ] || e2e_fail "the update is offered again"
+e2e_keys "$MAIN" ctrl+q
+e2e_wait_exit 5 || e2e_fail "still running five seconds after Ctrl+Q"
+PLAYER_HOME="$NEW_HOME"
 cmp -s "$E2E_ART/tree.before" <(cd "$TREE" && find . -type f -print0 | sort -z | xargs -0 sha256sum) \
     || e2e_fail "the installed tree changed"
 echo "E2E PASSED"

@@ -5,7 +5,10 @@
 #include <QScreen>
 #include <filesystem>
 
+#include <QTimer>
+
 #include "ui/help/helpmenuwindow.h"
+#include "ui/shell/wordlistupdatewindow.h"
 #include "ui/common/look.h"
 
 namespace tessimo {
@@ -15,7 +18,10 @@ TessimoProgram::TessimoProgram(const ProgramPlaces& places, double timeScale)
       m_sound(m_settings.settings()),
       m_window(places.editorFolder, m_sound, timeScale),
       m_dialogs(&m_window, m_sound, timeScale),
-      m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale)
+      m_session(m_window.mdiArea(), m_words, m_dialogs, m_sound, nullptr, timeScale),
+      m_listPlaces{std::filesystem::path(places.wordFolder.toStdU16String()),
+                   std::filesystem::path(places.listFolder.toStdU16String())},
+      m_offerListUpdate(places.offerListUpdate)
 {
     m_dialogs.setWordsNote(places.wordsNote);
     m_window.setZoomSettings(m_settings.settings());
@@ -51,6 +57,11 @@ void TessimoProgram::connectGame(const QString& helpFolder, double timeScale)
     };
     // From the unknown-word dialog, which keeps the keyboard once the help has closed.
     m_dialogs.setHelpOpener([window, helpFolder, timeScale] { HelpMenuWindow::openModal(helpFolder, window, timeScale); });
+    const WordListPlaces* lists = &m_listPlaces;
+    QObject::connect(window, &MainWindow::wordListUpdateRequested, window, [window, session, lists] {
+        WordListUpdateWindow::run(window, *lists, WordListUpdateWindow::Occasion::Asked);
+        session->focusPlay();
+    });
     QObject::connect(window, &MainWindow::newGameRequested, session, &GameSession::showOptions);
     QObject::connect(window, &MainWindow::closeGameRequested, session, &GameSession::closeGame);
     QObject::connect(window, &MainWindow::helpRequested, window, [openHelp] { openHelp(true); });
@@ -75,6 +86,14 @@ void TessimoProgram::showMainWindow()
     // The keyboard to the game at once: the title window that just closed had it, and without a
     // window manager nobody gives it on.
     m_window.activateWindow();
+    // Once, after a new list was installed: the player's folder still holds the older one.
+    if (m_offerListUpdate) {
+        m_offerListUpdate = false;
+        QTimer::singleShot(0, &m_window, [this] {
+            WordListUpdateWindow::run(&m_window, m_listPlaces, WordListUpdateWindow::Occasion::AtStart);
+            m_window.activateWindow();
+        });
+    }
 }
 
 }  // namespace tessimo

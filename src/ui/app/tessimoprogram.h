@@ -12,6 +12,7 @@
 #include "ui/common/programplaces.h"
 #include "ui/dialogs/windowdialogs.h"
 #include "core/words/wordfiles.h"
+#include "core/words/wordlistupdate.h"
 
 class QApplication;
 
@@ -45,6 +46,8 @@ private:
     WindowDialogs m_dialogs;
     GameSession m_session;
     QPointer<HelpMenuWindow> m_modelessHelp;
+    WordListPlaces m_listPlaces;
+    bool m_offerListUpdate = false;
 };
 
 }  // namespace tessimo

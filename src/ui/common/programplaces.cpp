@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/words/wordfolder.h"
+#include "core/words/wordlistupdate.h"
 
 namespace tessimo {
 
@@ -45,6 +46,7 @@ ProgramPlaces ProgramPlaces::allIn(const QString& folder)
     ProgramPlaces places;
     places.programFolder = places.helpFolder = places.wordFolder = places.editorFolder = folder;
     places.wordsNote = keptIn(folder);
+    places.listFolder = QDir(folder).filePath(QStringLiteral("liste"));
     return places;
 }
 
@@ -71,6 +73,11 @@ ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLay
     places.originalWordFolder = fromPath(words.originals);
     places.wordsProblem = QString::fromStdString(words.problem);
     places.wordsNote = wordsNote(words);
+    // A build keeps the list as made beside the program; an installed game in share/tessimo.
+    const QString listBeside = QDir(programFolder).filePath(QStringLiteral("liste"));
+    places.listFolder = QFileInfo(listBeside).isDir() ? listBeside : data;
+    // Offered at start only to the player's own folder: a build's words are the developer's.
+    places.offerListUpdate = words.playersOwn && wordListUpdateToOffer({words.folder, toPath(places.listFolder)});
     places.editorFolder = programFolder;
     if (!layout.editorFromProgram.isEmpty()
         && !QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("Vocatrix"))))

@@ -24,6 +24,8 @@ struct ProgramPlaces {
     QString wordsProblem;   // French: why some of the player's copies could not be made
     QString editorFolder;   // holds Vocatrix
     QString wordsNote;      // French, for the players: where their words are kept
+    QString listFolder;     // the installed word list (share/tessimo, or liste/ in a build)
+    bool offerListUpdate = false;   // the player's folder was made from an older list
 
     // The game's word files: wordFolder's, and the originals, never written, for what it lacks.
     WordFiles wordFiles() const;

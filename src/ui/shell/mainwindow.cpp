@@ -82,6 +82,7 @@ void MainWindow::buildMenus()
     help->setObjectName(QStringLiteral("aides"));
     QAction* helpEntry = addEntry(help, "aide", QStringLiteral("Aide"), QKeySequence(Qt::Key_F1));
     QAction* editor = addEntry(help, "vocat", QStringLiteral("Vocatrix"), QKeySequence(Qt::Key_F3));
+    QAction* update = addEntry(help, "majdico", QStringLiteral("Mettre à jour les dictionnaires…"), QKeySequence());
 
     connect(m_newGame, &QAction::triggered, this, &MainWindow::newGameRequested);
     // The game says when it has closed (setGameRunning): the players may keep it.
@@ -92,6 +93,7 @@ void MainWindow::buildMenus()
     connect(quit, &QAction::triggered, this, &MainWindow::quitProgram);
     connect(helpEntry, &QAction::triggered, this, &MainWindow::helpRequested);
     connect(editor, &QAction::triggered, this, &MainWindow::launchDictionaryEditor);
+    connect(update, &QAction::triggered, this, &MainWindow::wordListUpdateRequested);
 }
 
 // AFFICHAGE: the zoom of the game windows (the menus themselves keep their size), then the sound.

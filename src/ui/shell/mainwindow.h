@@ -55,6 +55,7 @@ Q_SIGNALS:
     void scoreSheetRequested();
     void analysisRequested();
     void helpRequested();
+    void wordListUpdateRequested();
     void hintRequested();
 
 protected:

@@ -258,7 +258,7 @@ printf '%s\r\n' "$OWN" >>"$OLD_WORDS/dico5.dbf"
 grep -qx $'YE\r' "$OLD_WORDS/dico2.dbf" || e2e_fail "the previous list has no YE"
 grep -qx $'QI\r' "$OLD_WORDS/dico2.dbf" && e2e_fail "the previous list already has QI"
 e2e_settings "$OLD_HOME/.config"
-if [ -n "$PLAYER_USER" ]; then chown -R "$PLAYER_USER" "$OLD_HOME"; fi
+if [ -n "$PLAYER_USER" ]; then chown -R "$PLAYER_USER":nogroup "$OLD_HOME"; fi
 NEW_HOME="$PLAYER_HOME"
 PLAYER_HOME="$OLD_HOME"
 cp "$OLD_WORDS/dico2.dbf" "$SCRATCH/old-dico2.dbf"

@@ -132,6 +132,7 @@ CopyReport copyMissingWordFiles(const std::filesystem::path& source,
         return report;
     }
     removeStaleLeftovers(target);
+    const bool fresh = !holdsWordFiles(target);
     const WordFiles from(source);
     const WordFiles to(target);
     for (std::size_t length = shortestWord; length <= longestWord; ++length) {
@@ -146,8 +147,9 @@ CopyReport copyMissingWordFiles(const std::filesystem::path& source,
         }
         report.copied.push_back(copy.filename().string());
     }
-    // Files copied all at once are the list itself: the folder takes its fingerprint.
-    if (report.copied.size() == longestWord - shortestWord + 1) {
+    // Files copied all at once into an empty folder are the list itself: the folder takes its
+    // fingerprint. A folder that held files before was made from some other list.
+    if (fresh && !report.copied.empty()) {
         const std::string fingerprint = readFingerprint(source, ListFingerprintName);
         if (!fingerprint.empty())
             std::ofstream(target / ListFingerprintName, std::ios::binary) << fingerprint << '\n';

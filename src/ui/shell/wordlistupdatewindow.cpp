@@ -1,6 +1,7 @@
 #include "ui/shell/wordlistupdatewindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -11,9 +12,15 @@ namespace {
 
 const QString Title = QStringLiteral("Mettre à jour les dictionnaires");
 
+// Numbers as French writes them, whatever the session's locale: 99 081.
+QString number(std::size_t n)
+{
+    return QLocale(QLocale::French, QLocale::France).toString(qulonglong(n));
+}
+
 QString count(std::size_t n, const char* one, const char* many)
 {
-    return QStringLiteral("%L1 %2").arg(qulonglong(n)).arg(QString::fromUtf8(n == 1 ? one : many));
+    return number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
 }
 
 // The words themselves when they are few, else the first of them and how many more.
@@ -25,7 +32,7 @@ QString wordsList(const std::vector<std::string>& words)
         shown << QString::fromStdString(words[i]);
     QString text = shown.join(QStringLiteral(", "));
     if (words.size() > Shown)
-        text += QStringLiteral(" et %L1 autres").arg(qulonglong(words.size() - Shown));
+        text += QStringLiteral(" et %1 autres").arg(number(words.size() - Shown));
     return text;
 }
 
@@ -56,11 +63,11 @@ QString WordListUpdateWindow::playersWords(const WordListChanges& changes)
         text = QStringLiteral("Vous n'avez ajouté aucun mot.");
     else
         text = QStringLiteral("Vos mots ajoutés (%1) sont gardés : %2.")
-                   .arg(qulonglong(changes.playerAdded.size()))
+                   .arg(number(changes.playerAdded.size()))
                    .arg(wordsList(changes.playerAdded));
     if (!changes.playerRemoved.empty())
         text += QStringLiteral("\nLes mots que vous avez retirés (%1) restent retirés : %2.")
-                    .arg(qulonglong(changes.playerRemoved.size()))
+                    .arg(number(changes.playerRemoved.size()))
                     .arg(wordsList(changes.playerRemoved));
     return text + QStringLiteral("\nVos fichiers actuels seront gardés sous le nom dicoN.dbf.ancien.");
 }
@@ -112,7 +119,7 @@ bool WordListUpdateWindow::run(QWidget* parent, const WordListPlaces& places, Oc
         return false;
     }
     tell(parent, QMessageBox::Information,
-         QStringLiteral("Vos fichiers de mots sont à jour : %L1 mots.").arg(qulonglong(result.words)),
+         QStringLiteral("Vos fichiers de mots sont à jour : %1.").arg(count(result.words, "mot", "mots")),
          "majFaite");
     return true;
 }

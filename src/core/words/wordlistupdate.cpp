@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <unordered_set>
 
 #include "core/words/letterfolding.h"
 #include "core/words/wordfileaccess.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlength.h"
-#include "core/words/wordlistbuilder.h"
 
 namespace tessimo {
 

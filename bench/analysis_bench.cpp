@@ -76,13 +76,13 @@ struct Turns {
             if (!game.scoreSheet().at(sheetLines++).passed)
                 for (const int square : game.lastMoveSquares())
                     turns.back().played.push_back(
-                        {square, game.state().board[std::size_t(square)].letter, game.isJoker(square)});
+                        {square, game.position().board[std::size_t(square)].letter, game.isJoker(square)});
         };
         playComputerGame(game, graph, computers, [&](int player) {
             keepPlayedTiles();
             const Rack& rack = game.rack(player);
-            turns.push_back({game.state().board, rackTiles(std::string(rack.slots.begin(), rack.slots.end())),
-                             game.state().turnNumber == 1, {}});
+            turns.push_back({game.position().board, rackTiles(std::string(rack.slots.begin(), rack.slots.end())),
+                             game.position().turnNumber == 1, {}});
             return true;
         });
         keepPlayedTiles();

@@ -65,7 +65,7 @@ struct Positions {
                 {{ComputerLevel::Expert, seed, 0}, {ComputerLevel::Expert, seed + 100, 1}}};
             int moveStarts = 0;
             playComputerGame(*game, graph, computers, [&](int player) {
-                if (game->state().turnNumber >= 3 && ++moveStarts % 3 == 0)
+                if (game->position().turnNumber >= 3 && ++moveStarts % 3 == 0)
                     taken.push_back({*game, player});
                 return true;
             });
@@ -114,7 +114,7 @@ void BM_AllMovesSevenTiles(benchmark::State& state)
         for (const Positions::Taken& at : p.taken) {
             const std::string rack = p.rackOf(at, jokers);
             const auto start = Clock::now();
-            const auto moves = findMoves(at.game.state().board, rack, false, p.graph);
+            const auto moves = findMoves(at.game.position().board, rack, false, p.graph);
             times.push_back(millisecondsSince(start));
             benchmark::DoNotOptimize(moves.data());
             moveCounts.push_back(double(moves.size()));
@@ -155,7 +155,7 @@ void BM_SearchAgainstBruteForceFiveTiles(benchmark::State& state)
             std::set<LaidMove> found;
             start = Clock::now();
             for (int r = 0; r < Repeats; ++r) {
-                const auto moves = findMoves(at.game.state().board, rack, false, p.graph);
+                const auto moves = findMoves(at.game.position().board, rack, false, p.graph);
                 if (r == 0)
                     for (const FoundMove& move : moves)
                         found.insert(laidMoveOf(move));

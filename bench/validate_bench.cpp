@@ -96,7 +96,7 @@ void BM_ValidateSevenTilesThreeWords(benchmark::State& state)
         state.ResumeTiming();
         game.validate(0);
         state.PauseTiming();
-        if (game.state().turnNumber != 3 || players.unknownWords != 0) {
+        if (game.position().turnNumber != 3 || players.unknownWords != 0) {
             state.SkipWithError("the move was not committed with its three words found");
             break;
         }

@@ -13,11 +13,11 @@ namespace {
 
 std::string dealWith(const UnitRandom& random)
 {
-    GameState state;
-    fillLetterTable(state);
-    const auto tiles = shuffleBag(state, random);
-    for (int stock : state.letterStock)
-        EXPECT_EQ(stock, 0);
+    LetterStock stock;
+    fillLetterTable(stock);
+    const auto tiles = shuffleBag(stock, random);
+    for (int count : stock.counts)
+        EXPECT_EQ(count, 0);
     return std::string(tiles.begin(), tiles.end());
 }
 
@@ -72,9 +72,9 @@ TEST(BagDeal, TheClockSeededDealHoldsTheFullLetterSet)
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1.0);
     }
-    GameState state;
-    fillLetterTable(state);
-    EXPECT_TRUE(isFullLetterSet(shuffleBag(state, random)));
+    LetterStock stock;
+    fillLetterTable(stock);
+    EXPECT_TRUE(isFullLetterSet(shuffleBag(stock, random)));
 }
 
 TEST(BagDeal, ADealFromTextMustBeTheFullLetterSet)

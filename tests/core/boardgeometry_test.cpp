@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/model/boardgeometry.h"
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 using namespace tessimo;
 

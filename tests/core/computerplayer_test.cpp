@@ -39,7 +39,7 @@ public:
 
     void before(const ComputerPlayer& computer, const ComputerAction& action)
     {
-        m_turn = m_game.state().turnNumber;
+        m_turn = m_game.position().turnNumber;
         m_score = m_game.rack(computer.player()).score.value_or(0);
         if (action.kind == ComputerAction::Kind::Validate) {
             ASSERT_TRUE(computer.plan());
@@ -52,11 +52,11 @@ public:
         ASSERT_EQ(m_players.unknownWords, 0) << "the computer met the unknown-word dialog";
         ASSERT_EQ(m_players.jokerWindows, 0) << "the computer opened the joker window";
         if (action.kind == ComputerAction::Kind::Validate) {
-            ASSERT_EQ(m_game.state().turnNumber, m_turn + 1) << "VALIDER refused " << m_validated.word;
+            ASSERT_EQ(m_game.position().turnNumber, m_turn + 1) << "VALIDER refused " << m_validated.word;
             EXPECT_EQ(m_game.rack(computer.player()).score.value_or(0) - m_score, m_validated.points)
                 << m_validated.word;
             for (const PlacedTile& tile : m_validated.tiles) {
-                EXPECT_EQ(m_game.state().board[std::size_t(tile.square)].letter, tile.letter);
+                EXPECT_EQ(m_game.position().board[std::size_t(tile.square)].letter, tile.letter);
                 if (tile.joker)
                     m_jokerSquares.insert(tile.square);
             }
@@ -77,14 +77,14 @@ private:
         if (!m_game.running())
             return;
         for (int square = 0; square < SquareCount; ++square) {
-            const BoardCell& cell = m_game.state().board[std::size_t(square)];
+            const BoardCell& cell = m_game.position().board[std::size_t(square)];
             if (cell.isFree)
                 continue;
             const auto [known, added] = m_committed.emplace(square, cell.letter);
             ASSERT_EQ(known->second, cell.letter) << "square " << square << " changed";
         }
         for (const auto& [square, letter] : m_committed)
-            ASSERT_FALSE(m_game.state().board[std::size_t(square)].isFree) << "square " << square;
+            ASSERT_FALSE(m_game.position().board[std::size_t(square)].isFree) << "square " << square;
     }
 
     // All 102 tiles: in the bag, on a rack, laid this move, or committed (a joker as '*').
@@ -92,7 +92,7 @@ private:
     {
         if (!m_game.running())
             return;
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         std::map<char, int> seen;
         for (int button = 0; button < BagSize; ++button)
             if (m_game.bag().inBag[std::size_t(button)])
@@ -187,7 +187,7 @@ TEST(ComputerPlayer, PlaysNoWordTheFilesLack)
     std::array<ComputerPlayer, 2> computers{{{ComputerLevel::Expert, 1, 0}, {ComputerLevel::Expert, 2, 1}}};
     const auto end = playComputerGame(game, stale, computers);
     EXPECT_EQ(players.unknownWords, 0);
-    EXPECT_EQ(game.state().turnNumber, 1);   // nothing was ever committed
+    EXPECT_EQ(game.position().turnNumber, 1);   // nothing was ever committed
     EXPECT_FALSE(end.finished);
 }
 
@@ -219,7 +219,7 @@ TEST(ComputerPlayer, WordRemovedBeforeValiderIsNeverAskedAbout)
         for (int step = 0; step < 500; ++step) {
             mover = &computers[std::size_t(game.activePlayer().value())];
             action = mover->nextAction(game, graph);
-            if (action.kind == ComputerAction::Kind::Validate && game.state().turnNumber > 1)
+            if (action.kind == ComputerAction::Kind::Validate && game.position().turnNumber > 1)
                 break;
             ComputerPlayer::perform(game, action, mover->player());
         }
@@ -231,7 +231,7 @@ TEST(ComputerPlayer, WordRemovedBeforeValiderIsNeverAskedAbout)
             return hand;
         };
         const std::string rackBefore = sortedHand();
-        const int turn = game.state().turnNumber;
+        const int turn = game.position().turnNumber;
         if (row.emptyFiles) {
             for (std::size_t length = 2; length <= 15; ++length)
                 std::ofstream(files.fileFor(length), std::ios::binary | std::ios::trunc);
@@ -241,8 +241,8 @@ TEST(ComputerPlayer, WordRemovedBeforeValiderIsNeverAskedAbout)
 
         ComputerPlayer::perform(game, action, mover->player());
         EXPECT_EQ(players.unknownWords, 0) << "the person was asked about " << chosen.word;
-        EXPECT_EQ(game.state().turnNumber, turn) << "nothing was committed";
-        EXPECT_EQ(game.state().nextSlot, 1) << "the tiles are back";
+        EXPECT_EQ(game.position().turnNumber, turn) << "nothing was committed";
+        EXPECT_EQ(game.position().nextSlot, 1) << "the tiles are back";
         EXPECT_EQ(sortedHand(), rackBefore);
         EXPECT_FALSE(files.contains(chosen.word));
 
@@ -253,12 +253,12 @@ TEST(ComputerPlayer, WordRemovedBeforeValiderIsNeverAskedAbout)
         // The turn ends without a question: the other move is committed, or the pass goes over.
         action = next;
         for (int step = 0; step < 20 && game.activePlayer() == mover->player()
-                           && game.state().turnNumber == turn; ++step) {
+                           && game.position().turnNumber == turn; ++step) {
             ComputerPlayer::perform(game, action, mover->player());
             action = mover->nextAction(game, graph);
         }
         EXPECT_EQ(players.unknownWords, 0);
-        EXPECT_TRUE(game.state().turnNumber > turn || game.activePlayer() != mover->player());
+        EXPECT_TRUE(game.position().turnNumber > turn || game.activePlayer() != mover->player());
     }
 }
 
@@ -278,9 +278,9 @@ TEST(ComputerPlayer, LevelsChooseByTheirRule)
         game.startGame(2, "Un", "Deux");
         std::array<ComputerPlayer, 2> computers{{{ComputerLevel::Expert, seed, 0}, {ComputerLevel::Expert, seed, 1}}};
         playComputerGame(game, graph, computers, [&](int player) {
-            if (game.state().turnNumber < 4 || positions >= 40)
-                return game.state().turnNumber < 4;
-            const auto moves = findMoves(game.state().board, handWithLaidTiles(game, player),
+            if (game.position().turnNumber < 4 || positions >= 40)
+                return game.position().turnNumber < 4;
+            const auto moves = findMoves(game.position().board, handWithLaidTiles(game, player),
                                          false, graph);
             if (moves.empty())
                 return true;
@@ -356,7 +356,7 @@ TEST(Hint, ListsTheBestMovesOfTheWholeRackAndPlacesOne)
     for (int button = 0; button < RackSize; ++button)
         game.clickBagButton(button);
 
-    const std::vector<FoundMove> whole = rankMoves(findMoves(game.state().board, "ERSAT*L", true, graph), 5);
+    const std::vector<FoundMove> whole = rankMoves(findMoves(game.position().board, "ERSAT*L", true, graph), 5);
     ASSERT_EQ(whole.size(), 5u);
     players.jokerLetters.push_back('Q');
     game.dropTile(0, 5, 112);   // the joker, as a Q
@@ -371,7 +371,7 @@ TEST(Hint, ListsTheBestMovesOfTheWholeRackAndPlacesOne)
         EXPECT_EQ(game.squareTag(tile.square), tile.letter);
     EXPECT_TRUE(players.jokerLetters.empty());
     game.validate(0);
-    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(game.position().turnNumber, 2);
     EXPECT_EQ(game.rack(0).score.value_or(0), chosen.points);
 }
 

@@ -129,7 +129,7 @@ TEST(ContactRule, VerdictByBoardPicture)
 {
     for (const ContactCase& c : Cases) {
         SCOPED_TRACE(c.name);
-        const GameState state = stateFromPicture(c.board, c.turnNumber);
+        const Position state = stateFromPicture(c.board, c.turnNumber);
         EXPECT_EQ(checkContact(state, RackWithGap), c.connected);
     }
 }
@@ -141,7 +141,7 @@ TEST(ContactRule, NoTileLeftTheRackOrNothingLaidIsNotConnected)
         "...............", "...............", "...............", "......Ae.......",
         "...............", "...............", "...............", "...............",
         "...............", "...............", "..............."};
-    GameState state = stateFromPicture(touching);
+    Position state = stateFromPicture(touching);
     EXPECT_TRUE(checkContact(state, RackWithGap));
     EXPECT_FALSE(checkContact(state, {'A', 'B', 'C', 'D', 'E', 'F', 'G'}));
 
@@ -152,8 +152,7 @@ TEST(ContactRule, NoTileLeftTheRackOrNothingLaidIsNotConnected)
 
 TEST(ContactRule, SlotsOffTheBoardAreNeverRead)
 {
-    GameState state;
-    state.resetBoardState();
+    Position state;
     state.turnNumber = 2;
     state.nextSlot = 3;
     state.moveSlots[1] = {'A', -1, 0, false};

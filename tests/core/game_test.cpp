@@ -43,11 +43,11 @@ protected:
 TEST_F(GameTest, ANewGameStartsFromAFreshState)
 {
     startDealt(game, 1, "CHATEAU");
-    const GameState& state = game.state();
+    const Position& state = game.position();
     EXPECT_EQ(state.turnNumber, 1);
     EXPECT_EQ(state.nextSlot, 1);
-    EXPECT_TRUE(std::all_of(state.dropMark.begin(), state.dropMark.end(), [](int m) { return m == -1; }));
-    EXPECT_TRUE(std::all_of(state.letterStock.begin(), state.letterStock.end(), [](int s) { return s == 0; }));
+    EXPECT_TRUE(std::all_of(state.board.begin(), state.board.end(), [](const BoardCell& c) { return c.isFree; }));
+    EXPECT_EQ(state.phase, Phase::Laying);
     EXPECT_EQ(game.centreTooltip(), "Commencez ici.");
     EXPECT_EQ(game.rack(0).scoreText(), "000");
     EXPECT_EQ(game.rack(0).caption, "Alice");
@@ -122,7 +122,7 @@ TEST_F(GameTest, ARefillHandsOverWithTheAnnouncementThenHidesTheBag)
               (Log{"active 1",
                    "announce Bob,\r\n\r\nà toi de\r\nde jouer.\r\nPrends ton temps, surtout!",
                    "bag hidden"}));
-    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(game.position().turnNumber, 2);
 }
 
 TEST_F(GameTest, TakingBackBeepsOncePerTileFromTwoTilesOn)
@@ -140,9 +140,8 @@ TEST_F(GameTest, TakingBackBeepsOncePerTileFromTwoTilesOn)
     EXPECT_EQ(rackOf(0), "CHATEAU");
     for (int square : {112, 113, 114}) {
         EXPECT_EQ(game.squareTag(square), '.');
-        EXPECT_EQ(game.state().dropMark[square], 0) << "a taken-back square keeps its mark";
     }
-    EXPECT_EQ(game.state().nextSlot, 1);
+    EXPECT_EQ(game.position().nextSlot, 1);
 }
 
 TEST_F(GameTest, AJokerTakenBackIsAJokerAgainAndAsksAgain)
@@ -151,11 +150,11 @@ TEST_F(GameTest, AJokerTakenBackIsAJokerAgainAndAsksAgain)
     players.jokerLetters = {'C'};
     lay(0, {{0, 112}});
     EXPECT_EQ(game.squareTag(112), 'C');
-    EXPECT_TRUE(game.state().moveSlots[1].isJoker);
+    EXPECT_TRUE(game.position().moveSlots[1].isJoker);
     EXPECT_EQ(rackOf(0)[0], '.');
     game.takeBack(0);
     EXPECT_EQ(rackOf(0)[0], '*');
-    EXPECT_FALSE(game.state().moveSlots[1].isJoker);
+    EXPECT_FALSE(game.position().moveSlots[1].isJoker);
     players.jokerLetters = {'K'};
     lay(0, {{0, 112}});
     EXPECT_EQ(game.squareTag(112), 'K');
@@ -170,7 +169,7 @@ TEST_F(GameTest, AJokerWithoutALetterAToZIsNotLaid)
     EXPECT_EQ(players.log, Log{});
     EXPECT_EQ(rackOf(0)[0], '*');
     EXPECT_EQ(game.squareTag(112), '.');
-    EXPECT_EQ(game.state().nextSlot, 1);
+    EXPECT_EQ(game.position().nextSlot, 1);
 }
 
 TEST_F(GameTest, AFirstPlayerPassTakesTheLaidTilesBackToHisOwnRack)
@@ -197,7 +196,7 @@ TEST_F(GameTest, ASecondPlayerPassBeepsAfterTheHandOver)
     players.clearLog();
     EXPECT_TRUE(game.passTurn());
     EXPECT_EQ(players.log, (Log{"takeback 0", "active 0", "beep"}));
-    EXPECT_EQ(game.state().turnNumber, 1);
+    EXPECT_EQ(game.position().turnNumber, 1);
 }
 
 TEST_F(GameTest, APassInAOnePlayerGameOnlyBeeps)
@@ -242,7 +241,7 @@ TEST_F(GameTest, ARefusedMoveSaysWhy)
     game.validate(0);                                  // first move of one tile
     lay(0, {{0, 109}, {1, 110}, {2, 111}, {3, 112}});
     game.validate(0);                                  // CHAT, committed
-    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(game.position().turnNumber, 2);
     for (int button = 7; button < 11; ++button)
         game.clickBagButton(button);
     lay(0, {{0, 20}, {1, 21}});
@@ -308,7 +307,7 @@ TEST_F(GameTest, AnAddedWordIsWrittenBeforeItCounts)
     std::stringstream content;
     content << file.rdbuf();
     EXPECT_EQ(content.str(), "CHAT\r\n");
-    EXPECT_TRUE(game.state().unknownWord.empty());
+    EXPECT_TRUE(game.words().contains("CHAT"));
 }
 
 TEST_F(GameTest, AnAdditionThatCannotBeWrittenRefusesTheMove)
@@ -329,8 +328,9 @@ TEST_F(GameTest, AnAdditionThatCannotBeWrittenRefusesTheMove)
     ASSERT_EQ(players.additionFailures.size(), 1u);
     EXPECT_FALSE(players.additionFailures[0].empty());
     EXPECT_EQ(lost.rack(0).scoreText(), "000");
-    EXPECT_EQ(lost.state().turnNumber, 1);
-    EXPECT_FALSE(lost.state().wordAccepted);
+    EXPECT_EQ(lost.position().turnNumber, 1);
+    EXPECT_TRUE(std::all_of(lost.position().board.begin(), lost.position().board.end(),
+                            [](const BoardCell& c) { return c.isFree; }));
 }
 
 TEST_F(GameTest, SevenTilesEarnFiftyMore)
@@ -341,9 +341,9 @@ TEST_F(GameTest, SevenTilesEarnFiftyMore)
     game.validate(0);
     // C3 H4 A1 T1 on a double letter, E1 A1, U1 on the centre: 13, doubled, plus 50.
     EXPECT_EQ(game.rack(0).scoreText(), " 76");
-    EXPECT_EQ(game.state().turnNumber, 2);
-    EXPECT_EQ(game.state().board[106].letter, 'C');
-    EXPECT_FALSE(game.state().board[112].isFree);
+    EXPECT_EQ(game.position().turnNumber, 2);
+    EXPECT_EQ(game.position().board[106].letter, 'C');
+    EXPECT_FALSE(game.position().board[112].isFree);
 }
 
 TEST_F(GameTest, ARefusedLaterWordTakesBackThenResets)
@@ -364,7 +364,7 @@ TEST_F(GameTest, ARefusedLaterWordTakesBackThenResets)
     EXPECT_EQ(players.log, (Log{"searching", "lookup CHATS last unknown", "refused CHATS",
                                 "takeback 1", "takeback 0"}));
     EXPECT_EQ(game.rack(0).scoreText(), " 24");
-    EXPECT_EQ(game.state().turnNumber, 2);
+    EXPECT_EQ(game.position().turnNumber, 2);
     EXPECT_EQ(rackOf(0), rack);
 }
 
@@ -380,10 +380,10 @@ TEST_F(GameTest, ClosingTheGameClosesEveryWindowAndANewGameStartsAfresh)
     EXPECT_FALSE(game.running());
     EXPECT_FALSE(game.activePlayer().has_value());
     startDealt(game, 1, "CHATEAU");
-    EXPECT_TRUE(game.state().board[112].isFree);
+    EXPECT_TRUE(game.position().board[112].isFree);
     EXPECT_EQ(game.squareTag(112), '.');
     EXPECT_EQ(game.rack(0).scoreText(), "000");
-    EXPECT_EQ(game.state().direction, 'H') << "the direction is never cleared";
+    EXPECT_EQ(game.position().direction, 'H') << "the direction is never cleared";
 }
 
 TEST_F(GameTest, SwappingTwoSlotsReordersTheRackButNeverTheMoveInProgress)
@@ -423,7 +423,7 @@ TEST_F(GameTest, ShufflingMovesOnlyTheTilesStillOnTheRack)
     EXPECT_EQ(players.log, Log{"reordered 0"});
     game.takeBack(0);
     EXPECT_EQ(rackOf(0)[3], 'T');
-    EXPECT_EQ(game.state().nextSlot, 1);
+    EXPECT_EQ(game.position().nextSlot, 1);
 }
 
 TEST_F(GameTest, ReorderingFollowsTheBagFirstRuleAndTheTurn)
@@ -462,7 +462,7 @@ TEST_F(GameTest, BackspaceTakesBackTheLastLaidTileOnly)
     EXPECT_EQ(rackOf(0), "..A*EAU") << "the joker is a joker again";
     EXPECT_EQ(game.squareTag(114), '.');
     EXPECT_EQ(game.squareTag(113), 'H');
-    EXPECT_EQ(game.state().nextSlot, 3);
+    EXPECT_EQ(game.position().nextSlot, 3);
     lay(0, {{2, 114}});
     EXPECT_EQ(game.squareTag(114), 'A');
     game.takeBackLast(0);

@@ -57,7 +57,7 @@ TEST(GameAnalysis, RebuildsEachBoardFromTheMovesBefore)
 
 TEST(GameAnalysis, WordsStartWhereTheirFirstLetterLies)
 {
-    const GameState state = stateFromPicture({
+    const Position state = stateFromPicture({
         "...............", "...............", "...............", "...............",
         "...............", "...............", "...............", ".......ET......",
         "...............", "...............", "...............", "...............",

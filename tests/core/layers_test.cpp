@@ -163,7 +163,7 @@ TEST(Layers, noIncludeCycle)
 TEST(Layers, checkerRefusesUpwardAndSidewaysIncludes)
 {
     const std::vector<Include> bad = {
-        {"src/core/model/gamestate.h", 3, "core/game/game.h", false},
+        {"src/core/model/position.h", 3, "core/game/game.h", false},
         {"src/core/words/wordfiles.cpp", 4, "core/model/letters.h", false},
         {"src/ui/board/bagwindow.cpp", 5, "ui/rack/rackwindow.h", false},
         {"src/ui/common/look.cpp", 6, "ui/shell/mainwindow.h", false},

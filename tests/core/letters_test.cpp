@@ -22,12 +22,12 @@ TEST(LetterTable, ValuesAndPicturesMatchTheTableAndRefuseAnythingElse)
 
 TEST(LetterTable, FillingLoadsTheFullBagOverTheLastGamesEmptyStock)
 {
-    GameState state;
-    state.letterStock.fill(0);
-    fillLetterTable(state);
-    EXPECT_EQ(std::accumulate(state.letterStock.begin(), state.letterStock.end(), 0), BagSize);
-    EXPECT_EQ(state.letterStock[4], 15);
-    EXPECT_EQ(state.letters[4], 'E');
-    EXPECT_EQ(state.letters[26], '*');
-    EXPECT_EQ(state.letterStock[26], 2);
+    LetterStock stock;
+    stock.counts.fill(0);
+    fillLetterTable(stock);
+    EXPECT_EQ(std::accumulate(stock.counts.begin(), stock.counts.end(), 0), BagSize);
+    EXPECT_EQ(stock.counts[4], 15);
+    EXPECT_EQ(stock.letters[4], 'E');
+    EXPECT_EQ(stock.letters[26], '*');
+    EXPECT_EQ(stock.counts[26], 2);
 }

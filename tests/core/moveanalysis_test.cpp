@@ -25,8 +25,7 @@ constexpr bool FirstMove = true;
 
 std::array<BoardCell, SquareCount> emptyBoard()
 {
-    GameState state;
-    state.resetBoardState();
+    Position state;
     return state.board;
 }
 
@@ -146,7 +145,7 @@ TEST(MoveAnalysis, SevenTileMovesFoundAndMissed)
 // square.
 TEST(MoveAnalysis, LaterMoveWithASingleTile)
 {
-    const GameState state = stateFromPicture({
+    const Position state = stateFromPicture({
         "...............", "...............", "...............", "...............",
         "...............", "...............", "...............", ".......ET......",
         "...............", "...............", "...............", "...............",
@@ -238,7 +237,7 @@ TEST(MoveAnalysis, MovesOfComputerGamesReadAsValiderScoredThem)
             std::vector<PlacedTile> laid;
             if (!line.passed)
                 for (const int square : game.lastMoveSquares())
-                    laid.push_back({square, game.state().board[std::size_t(square)].letter, game.isJoker(square)});
+                    laid.push_back({square, game.position().board[std::size_t(square)].letter, game.isJoker(square)});
             jokers += std::any_of(laid.begin(), laid.end(), [](const PlacedTile& t) { return t.joker; });
             const TurnAnalysis turn = analyseTurn(board, rack, firstMove, laid, graph);
             EXPECT_EQ(turn.playedPoints(), line.points);
@@ -259,9 +258,9 @@ TEST(MoveAnalysis, MovesOfComputerGamesReadAsValiderScoredThem)
         };
         playComputerGame(game, graph, computers, [&](int player) {
             checkLastTurn();
-            board = game.state().board;
+            board = game.position().board;
             rack = rackTiles(std::string(game.rack(player).slots.begin(), game.rack(player).slots.end()));
-            firstMove = game.state().turnNumber == 1;
+            firstMove = game.position().turnNumber == 1;
             return true;
         });
         checkLastTurn();

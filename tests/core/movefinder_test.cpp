@@ -24,7 +24,7 @@ std::set<LaidMove> finderMoves(const Game& game, const std::string& rack, const 
 {
     std::set<LaidMove> moves;
     for (const FoundMove& move :
-         findMoves(game.state().board, rack, game.state().turnNumber == 1, graph))
+         findMoves(game.position().board, rack, game.position().turnNumber == 1, graph))
         EXPECT_TRUE(moves.insert(laidMoveOf(move)).second) << "found twice";
     return moves;
 }
@@ -130,11 +130,11 @@ Coverage compareInGames(const std::vector<std::string>& words, std::size_t rackT
             const std::set<LaidMove> expected = brute.find(t.game, player, slots);
             const std::set<LaidMove> found = finderMoves(t.game, tiles, t.graph);
             EXPECT_EQ(found, expected)
-                << "rack " << tiles << " turn " << t.game.state().turnNumber << "\nonly found:\n"
+                << "rack " << tiles << " turn " << t.game.position().turnNumber << "\nonly found:\n"
                 << difference(found, expected) << "only by the brute force:\n"
                 << difference(expected, found);
             ++coverage.positions;
-            coverage.firstMoves += t.game.state().turnNumber == 1;
+            coverage.firstMoves += t.game.position().turnNumber == 1;
             coverage.withJoker += tiles.find('*') != std::string::npos;
             coverage.moves += int(found.size());
             return coverage.positions < positions && !::testing::Test::HasFailure();
@@ -143,7 +143,7 @@ Coverage compareInGames(const std::vector<std::string>& words, std::size_t rackT
             const Bag& bag = t.game.bag();
             for (int button = 0; button < BagSize; ++button)
                 if (bag.inBag[std::size_t(button)] && bag.letters[std::size_t(button)] == '*')
-                    return (button + t.game.state().bagLeft) % 3 == 0 ? button : -1;
+                    return (button + t.game.position().bagLeft) % 3 == 0 ? button : -1;
             return -1;
         });
         EXPECT_EQ(t.players.unknownWords, 0) << "a computer move met an unknown word";

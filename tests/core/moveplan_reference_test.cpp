@@ -34,7 +34,7 @@ bool exists(int origin, int step)
 
 class Transcription {
 public:
-    explicit Transcription(const GameState& state) : m_state(state)
+    explicit Transcription(const Position& state) : m_state(state)
     {
         for (int slot = 1; slot < state.nextSlot; ++slot)
             m_tiles.push_back(state.moveSlots[slot]);
@@ -95,7 +95,7 @@ private:
     void singleCorner(int horizontalSide, int verticalSide);
     void singleEdge(int left, int right, int up, int down);
 
-    const GameState& m_state;
+    const Position& m_state;
     std::vector<MoveSlot> m_tiles;
     std::string m_word;
     int m_points = 0;
@@ -331,7 +331,7 @@ void Transcription::singleEdge(int left, int right, int up, int down)
 }
 
 // The contact tables: neighbours tested for every laid tile, by direction and first square.
-bool tableContact(const GameState& state)
+bool tableContact(const Position& state)
 {
     const int first = state.moveSlots[1].cell;
     const int row = first / 15, column = first % 15;
@@ -362,10 +362,9 @@ bool tableContact(const GameState& state)
 
 // A random board and a move that placement would accept: tiles along one line, each on a
 // free square one step after the previous tile or two steps after it over a committed square.
-GameState randomMove(std::mt19937& random)
+Position randomMove(std::mt19937& random)
 {
-    GameState state;
-    state.resetBoardState();
+    Position state;
     state.turnNumber = 2;
     const double density = std::uniform_real_distribution<double>(0.05, 0.6)(random);
     std::uniform_int_distribution<int> letter('A', 'Z');
@@ -404,7 +403,7 @@ TEST(MovePlanTranscription, RandomLegalMovesReadAsTheRulesStateThem)
     const std::array<char, 7> rack{'.', 'A', 'B', 'C', 'D', 'E', 'F'};
     int compared = 0;
     for (int round = 0; round < 40000; ++round) {
-        const GameState state = randomMove(random);
+        const Position state = randomMove(random);
         if (state.nextSlot < 2)
             continue;
         const bool connected = checkContact(state, rack);

@@ -431,7 +431,7 @@ TEST(MovePlan, GapBeyondTheRowEndIsNeverRead)
 {
     // Not a shape placement allows: an across move jumping from 14 into the next row. The gap
     // after 14 does not exist, so nothing is read for it.
-    GameState state = stateFromPicture({
+    Position state = stateFromPicture({
         "..............a", "Xb.............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
@@ -452,7 +452,7 @@ TEST(MovePlan, NothingToReadGivesNoLookUp)
     EXPECT_TRUE(readMove(stateFromPicture(oneTile, 1)).checks.empty()) << "first move of one tile";
     EXPECT_TRUE(readMove(stateFromPicture(oneTile, 2)).checks.empty()) << "lone tile, no neighbour";
 
-    GameState nothingLaid = stateFromPicture(oneTile, 2);
+    Position nothingLaid = stateFromPicture(oneTile, 2);
     nothingLaid.nextSlot = 1;
     EXPECT_TRUE(readMove(nothingLaid).checks.empty());
 }

@@ -16,7 +16,7 @@ struct PlacementCase {
     std::string name;
     int turnNumber;
     std::vector<int> committed;   // squares holding a committed tile
-    std::vector<int> takenBack;   // squares dropped on earlier and empty again (dropMark 0)
+    std::vector<int> takenBack;   // squares dropped on earlier and empty again
     std::vector<int> laid;        // tiles of the move so far, in the order laid
     char direction;               // before the drop
     int square;                   // the drop
@@ -26,23 +26,16 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 
-GameState stateFor(const PlacementCase& c)
+Position stateFor(const PlacementCase& c)
 {
-    GameState state;
-    state.resetBoardState();
+    Position state;
     state.turnNumber = c.turnNumber;
     state.direction = c.direction;
-    for (int square : c.committed) {
+    for (int square : c.committed)
         state.board[square] = BoardCell{'E', false};
-        state.dropMark[square] = 0;
-    }
-    for (int square : c.takenBack)
-        state.dropMark[square] = 0;
     state.nextSlot = 1;
-    for (int square : c.laid) {
+    for (int square : c.laid)
         state.moveSlots[state.nextSlot++] = MoveSlot{'A', square, 0, false};
-        state.dropMark[square] = 0;
-    }
     return state;
 }
 

@@ -90,7 +90,7 @@ private:
             return;
         }
         // A move in progress goes on more often than it is validated, so full racks get laid.
-        const int roll = pick(100) - (m_game.state().nextSlot > 1 ? 20 : 0);
+        const int roll = pick(100) - (m_game.position().nextSlot > 1 ? 20 : 0);
         if (roll < 60)
             dropSomething(player);
         else if (roll < 82)
@@ -119,7 +119,7 @@ private:
     // Mostly squares the rules may accept, so that moves get laid; sometimes anywhere.
     int targetSquare()
     {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         if (pick(6) == 0)
             return pick(SquareCount);
         if (state.nextSlot > 1) {
@@ -158,7 +158,7 @@ private:
     // Reads the move as VALIDER will, to know what a commit must add to the score box.
     void validate(int player)
     {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         const int laid = state.nextSlot - 1;
         int expected = 0;
         std::vector<int> jokers;
@@ -208,7 +208,7 @@ private:
     // The 102 tiles are all somewhere: bag, racks, laid this move, or committed.
     void checkTiles()
     {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         std::map<char, int> seen;
         for (int button = 0; button < BagSize; ++button) {
             if (m_game.bag().inBag[button])
@@ -248,7 +248,7 @@ private:
     // A committed square never changes during a game.
     void checkCommittedSquares()
     {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         for (const auto& [square, letter] : m_committed) {
             ASSERT_FALSE(state.board[square].isFree) << "square " << square;
             ASSERT_EQ(state.board[square].letter, letter) << "square " << square;
@@ -262,7 +262,7 @@ private:
     // Each score box is the sum of its commits.
     void checkScores()
     {
-        for (int player = 0; player < m_game.state().playerCount; ++player) {
+        for (int player = 0; player < m_game.position().playerCount; ++player) {
             const Rack& rack = m_game.rack(player);
             ASSERT_EQ(rack.score.value_or(0), m_expectedScore[player]) << "player " << player;
             ASSERT_EQ(rack.scoreText(), scoreText(rack.score)) << "player " << player;

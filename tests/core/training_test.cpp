@@ -171,9 +171,9 @@ void expectBoardHoldsTopOnly(const std::array<BoardCell, SquareCount>& before, c
     for (const PlacedTile& tile : top.tiles)
         expected[std::size_t(tile.square)] = BoardCell{tile.letter, false};
     for (int square = 0; square < SquareCount; ++square) {
-        ASSERT_EQ(game.state().board[std::size_t(square)].isFree, expected[std::size_t(square)].isFree)
+        ASSERT_EQ(game.position().board[std::size_t(square)].isFree, expected[std::size_t(square)].isFree)
             << "square " << square;
-        ASSERT_EQ(game.state().board[std::size_t(square)].letter, expected[std::size_t(square)].letter)
+        ASSERT_EQ(game.position().board[std::size_t(square)].letter, expected[std::size_t(square)].letter)
             << "square " << square;
     }
 }
@@ -194,9 +194,9 @@ GameFigures playTrainingGame(const std::vector<std::string>& words, std::uint64_
         const TrainingTurn& turn = t.training.turn();
         EXPECT_EQ(turn.rack, rackOf(t.game));
         const std::vector<FoundMove> ranked = rankMoves(
-            findMoves(t.game.state().board, turn.rack, t.game.state().turnNumber == 1, t.graph), -1);
+            findMoves(t.game.position().board, turn.rack, t.game.position().turnNumber == 1, t.graph), -1);
         EXPECT_EQ(turn.top, ranked.front()) << "the top is the finder's best";
-        const auto before = t.game.state().board;
+        const auto before = t.game.position().board;
         expectedPoints.push_back(playPerson(t, random));
         EXPECT_EQ(t.training.phase(), TrainingPhase::Revealing);
         EXPECT_EQ(rackOf(t.game), turn.rack) << "the person's tiles are back";

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo::testing {
 
@@ -19,11 +19,10 @@ using BoardPicture = std::array<std::string_view, BoardSize>;
 
 // turnNumber 1 reads the picture as a first move. Squares listed in jokers hold jokers laid
 // as the letter shown.
-inline GameState stateFromPicture(const BoardPicture& rows, int turnNumber = 2,
+inline Position stateFromPicture(const BoardPicture& rows, int turnNumber = 2,
                                   const std::vector<int>& jokers = {})
 {
-    GameState state;
-    state.resetBoardState();
+    Position state;
     state.turnNumber = turnNumber;
     state.nextSlot = 1;
     for (int row = 0; row < BoardSize; ++row) {

@@ -76,7 +76,7 @@ public:
     {
         m_player = player;
         m_slots = slots;
-        m_turn = game.state().turnNumber;
+        m_turn = game.position().turnNumber;
         m_score = game.rack(player).score.value_or(0);
         m_found.clear();
         // Its own trials meet unknown words all the time; they are not the game's.
@@ -105,7 +105,7 @@ private:
                 Game next = game;
                 m_players.joker = letter;
                 next.dropTile(m_player, slot, square);
-                if (next.state().nextSlot == game.state().nextSlot)
+                if (next.position().nextSlot == game.position().nextSlot)
                     continue;   // refused
                 m_laid.emplace_back(square, letter, tile == '*');
                 validate(next);
@@ -153,7 +153,7 @@ private:
             m_found.insert({m_laid, kept->points});
             return;
         }
-        if (trial.state().turnNumber != m_turn + 1)
+        if (trial.position().turnNumber != m_turn + 1)
             return;
         m_found.insert({m_laid, trial.rack(m_player).score.value_or(0) - m_score});
     }

@@ -32,7 +32,7 @@ inline ComputerGameEnd playComputerGame(Game& game, const WordGraph& graph,
         const auto active = game.activePlayer();
         if (!active)
             break;
-        const bool moveStart = !game.bag().visible && game.state().nextSlot == 1;
+        const bool moveStart = !game.bag().visible && game.position().nextSlot == 1;
         if (moveStart && !moveStarted && atMove && !atMove(*active))
             return end;
         moveStarted = moveStart;

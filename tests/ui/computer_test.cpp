@@ -91,7 +91,7 @@ private:
     int score(int player) { return game().rack(player).score.value_or(0); }
     int tilesOnBoard()
     {
-        const auto& board = game().state().board;
+        const auto& board = game().position().board;
         return int(std::count_if(board.begin(), board.end(), [](const BoardCell& cell) { return cell.letter != ' '; }));
     }
 
@@ -306,17 +306,17 @@ void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()
         notePressedButtons();
     }
     QCOMPARE(m_pressed.size(), 1);
-    const int bagLeft = game().state().bagLeft;
+    const int bagLeft = game().position().bagLeft;
     for (int k = 0; k < BagSize; ++k) {
         if (game().bag().inBag[std::size_t(k)] && !m_session->bagWindow()->button(k)->isDown()) {
             QTest::mouseClick(m_session->bagWindow()->button(k), Qt::LeftButton);
             break;
         }
     }
-    QCOMPARE(game().state().bagLeft, bagLeft);
+    QCOMPARE(game().position().bagLeft, bagLeft);
     QTest::keyClick(m_main.get(), Qt::Key_Space);   // the keyboard's "draw at random"
     QTest::keyClick(m_main.get(), Qt::Key_Return);
-    QCOMPARE(game().state().bagLeft, bagLeft);
+    QCOMPARE(game().position().bagLeft, bagLeft);
     runComputer();
     QCOMPARE(m_pressed.size(), 7);
     for (int button : m_pressed)
@@ -334,7 +334,7 @@ void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()
                                            [](char tag) { return tag != '.' && tag != '*'; });
             game().dropTile(Person, int(slot - game().rack(Person).slots.begin()), 0);
             QVERIFY(game().squareTag(0) != '.');
-            QCOMPARE(game().state().nextSlot, 2);
+            QCOMPARE(game().position().nextSlot, 2);
         }
         const int before = score(Person);
         const int points = hintFromTheWindow(true);
@@ -367,7 +367,7 @@ void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()
                 QTest::keyClick(m_main.get(), letter);
         }
         QTest::keyClick(m_main.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);   // nor mixes its rack
-        QCOMPARE(game().state().nextSlot, 1);
+        QCOMPARE(game().position().nextSlot, 1);
         QCOMPARE(game().rack(Computer).slots, computerRack);
         QVERIFY2(!best.empty(), "the computer has a move");
         runComputer();
@@ -423,7 +423,7 @@ void ComputerTest::closingTheGameInTheComputersTurnStopsIt()
     m_session->optionsWindow()->validateButton()->click();
     QVERIFY(!computer()->hasOpponent());
     drawButtons(1);
-    QCOMPARE(game().state().bagLeft, BagSize - 1);
+    QCOMPARE(game().position().bagLeft, BagSize - 1);
 }
 
 void ComputerTest::theHintSaysWhenThereIsNoMove()
@@ -454,7 +454,7 @@ void ComputerTest::theHintSaysWhenThereIsNoMove()
     QTRY_COMPARE(m_modal->count(QStringLiteral("frmConseil")), 1);
     QTRY_VERIFY(pass.isNull());
     QVERIFY(sawNone);
-    QCOMPARE(game().state().nextSlot, 1);   // nothing laid
+    QCOMPARE(game().position().nextSlot, 1);   // nothing laid
 }
 
 void ComputerTest::theComputerSaysWhenItPasses()

@@ -190,7 +190,7 @@ void FullGameTest::drawUntilTheBagHides()
 {
     const auto player = game().activePlayer();
     QVERIFY(player);
-    draw(std::min(7 - tilesOnRack(*player), game().state().bagLeft));
+    draw(std::min(7 - tilesOnRack(*player), game().position().bagLeft));
     QVERIFY(!game().bag().visible);
 }
 
@@ -279,9 +279,9 @@ void FullGameTest::playKnownMove(int player, const std::vector<int>& squares)
     const int asked = m_modal->count(QStringLiteral("messagefaux"));
     validate(player);
     QCOMPARE(m_modal->count(QStringLiteral("messagefaux")), asked);
-    QCOMPARE(game().state().nextSlot, 1);   // committed
+    QCOMPARE(game().position().nextSlot, 1);   // committed
     for (int s : squares)
-        QCOMPARE(game().state().board[s].letter, game().squareTag(s));
+        QCOMPARE(game().position().board[s].letter, game().squareTag(s));
 }
 
 void FullGameTest::openingMoves()
@@ -334,7 +334,7 @@ void FullGameTest::openingMoves()
     lay(0, columnSquares(4, 8));
     validate(0);
     QCOMPARE(m_unknownWords, QStringList({"ENTRAINE", "ENTRAINE"}));
-    QCOMPARE(game().state().board[square(14, 4)].letter, 'E');
+    QCOMPARE(game().position().board[square(14, 4)].letter, 'E');
     QVERIFY(fileHolds(QStringLiteral("ENTRAINE")));
     drawUntilTheBagHides();   // brings the joker
 
@@ -356,8 +356,8 @@ void FullGameTest::openingMoves()
     lay(0, rowSquares(7, 12, 3));
     knowWord(wordThrough(rowSquares(7, 11, 4)));
     validate(0);
-    QCOMPARE(game().state().nextSlot, 1);
-    QCOMPARE(game().state().board[square(7, 11)].letter, 'E');
+    QCOMPARE(game().position().nextSlot, 1);
+    QCOMPARE(game().position().board[square(7, 11)].letter, 'E');
     drawUntilTheBagHides();
 
     playKnownMove(1, rowSquares(7, 0, 4));
@@ -377,7 +377,7 @@ void FullGameTest::playTeethUntilTheEnd()
     for (const auto& [column, firstRow] : teeth) {
         const int player = game().activePlayer().value_or(-1);
         QVERIFY(player >= 0);
-        const bool lastTiles = game().state().bagLeft == 0;
+        const bool lastTiles = game().position().bagLeft == 0;
         if (lastTiles) {
             m_modal->once(QStringLiteral("frmFin"), [&](QWidget* window) {
                 // The score sheet shows beside the result, every turn on it.
@@ -406,13 +406,13 @@ void FullGameTest::playTeethUntilTheEnd()
             return;
         }
         QVERIFY(game().rack(player).scoreText() != before[player]);
-        const int leftBefore = game().state().bagLeft;
+        const int leftBefore = game().position().bagLeft;
         const int announced = int(m_announcements.size());
         drawUntilTheBagHides();
         if (leftBefore <= 7) {
             // The last tile drawn: no announcement, the other player's turn at once.
-            QCOMPARE(game().state().bagLeft, 0);
-            QVERIFY(game().state().bagEmpty);
+            QCOMPARE(game().position().bagLeft, 0);
+            QCOMPARE(game().bag().lettersLabel, std::string("Lettre"));
             QCOMPARE(int(m_announcements.size()), announced);
             QCOMPARE(game().activePlayer(), std::optional<int>(1 - player));
             QCOMPARE(tilesOnRack(player), leftBefore);

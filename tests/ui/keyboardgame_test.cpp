@@ -361,7 +361,7 @@ void KeyboardGameTest::openingMoves()
     press({Qt::Key_Return});
     QCOMPARE(m_modal->count(QStringLiteral("dicinf")), 1);
     QVERIFY(game().rack(0).scoreText() != anaBefore);
-    QVERIFY(game().state().board[added.front()].letter != '.');
+    QVERIFY(game().position().board[added.front()].letter != '.');
     ++m_nextRun;
     drawUntilTheBagHides();
     QCOMPARE(game().activePlayer(), std::optional<int>(1));
@@ -424,7 +424,7 @@ void KeyboardGameTest::aWholeGameWithoutTheMouse()
         ++m_nextRun;
     QCOMPARE(m_modal->count(QStringLiteral("frmFin")), 1);
     QVERIFY(!game().running());
-    QCOMPARE(game().state().bagLeft, 0);
+    QCOMPARE(game().position().bagLeft, 0);
     // Both jokers: Ana's, Bob's in his refused word, then in the next.
     QCOMPARE(m_modal->count(QStringLiteral("frmjok")), 3);
     QVERIFY2(shownMessage.startsWith(QStringLiteral("Bravo Ana !")), qPrintable(shownMessage));

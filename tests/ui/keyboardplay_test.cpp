@@ -185,7 +185,7 @@ void KeyboardPlayTest::theBagIsDrawnWithArrowsEnterAndSpace()
         key(Qt::Key_Space);
     const std::string full = rackOf(0);
     QCOMPARE(int(std::count(full.begin(), full.end(), '.')), 0);
-    QCOMPARE(game().state().bagLeft, 95);
+    QCOMPARE(game().position().bagLeft, 95);
     QVERIFY(!game().bag().visible);
     for (int k = 0; k < BagSize; ++k)
         QVERIFY2(bag->button(k)->text().trimmed().isEmpty(), "a face-down button shows no letter");
@@ -200,7 +200,7 @@ void KeyboardPlayTest::whileTheBagIsShownPlayKeysOnlyFocusIt()
     key(Qt::Key_Escape);
     key(Qt::Key_Backspace);
     QCOMPARE(rackOf(0), std::string("C......"));
-    QCOMPARE(game().state().nextSlot, 1);
+    QCOMPARE(game().position().nextSlot, 1);
     QCOMPARE(m_area->activeSubWindow(), static_cast<QMdiSubWindow*>(m_session->frameOf(m_session->bagWindow())));
 }
 
@@ -256,7 +256,7 @@ void KeyboardPlayTest::tabTurnsTheCursorDownAndArrowsStopAtTheEdges()
     const std::string laid{game().squareTag(82), game().squareTag(97), game().squareTag(112),
                            game().squareTag(127)};
     QCOMPARE(laid, std::string("CHAT"));
-    QCOMPARE(game().state().direction, 'V');
+    QCOMPARE(game().position().direction, 'V');
     QCOMPARE(board()->cursorSquare(), 142);
     key(Qt::Key_Backtab);
     QVERIFY(!board()->cursorDown());
@@ -275,8 +275,8 @@ void KeyboardPlayTest::escapeIsAnnulerAndEnterIsValider()
     QCOMPARE(board()->cursorSquare(), CentreSquare);
     type(QStringLiteral("CHAT"));
     key(Qt::Key_Return);
-    QCOMPARE(game().state().board[112].letter, 'C');
-    QVERIFY(!game().state().board[115].isFree);
+    QCOMPARE(game().position().board[112].letter, 'C');
+    QVERIFY(!game().position().board[115].isFree);
     QCOMPARE(game().rack(0).scoreText(), std::string(" 20"));   // (3 + 4 + 1 + 1 × 2) × 2
     QVERIFY(game().bag().visible);   // the refill comes next
     QVERIFY(!board()->cursorShown());
@@ -306,7 +306,7 @@ void KeyboardPlayTest::aMissingLetterTakesTheJokerAndAsksItsLetter()
     type(QStringLiteral("CHAZ"));   // no Z: the joker, whose letter the window asks (E here)
     QCOMPARE(m_dialogs.jokers, 1);
     QCOMPARE(game().squareTag(115), 'E');
-    QVERIFY(game().state().moveSlots[4].isJoker);
+    QVERIFY(game().position().moveSlots[4].isJoker);
     key(Qt::Key_Backspace);
     QCOMPARE(rackOf(0), std::string("...*EAU"));
     type(QStringLiteral("*"));
@@ -323,7 +323,7 @@ void KeyboardPlayTest::aTileTheRackLacksLaysNothing()
     QCOMPARE(m_sound->count(Sound::RefusedDrop), 2);   // no Z and no joker; "1" is no tile at all
     QCOMPARE(m_sound->count(), 2);
     QCOMPARE(rackOf(0), std::string("CHATEAU"));
-    QCOMPARE(game().state().nextSlot, 1);
+    QCOMPARE(game().position().nextSlot, 1);
     QCOMPARE(board()->cursorSquare(), CentreSquare);
 }
 

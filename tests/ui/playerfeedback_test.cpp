@@ -366,7 +366,7 @@ void PlayerFeedbackTest::refusedMovesSayWhyAndTheNoteClosesItself()
         validate(0);
         QVERIFY(session().refusalNote());
         QCOMPARE(session().refusalNote()->text(), QString::fromUtf8(step.text));
-        QCOMPARE(game().state().nextSlot, 1);
+        QCOMPARE(game().position().nextSlot, 1);
     }
     QCOMPARE(mainWindow().findChildren<RefusalNote*>().size(), 1);
     // Beside the racks: right of the board, whose centre it leaves in view.

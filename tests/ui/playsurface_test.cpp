@@ -406,7 +406,7 @@ void PlaySurfaceTest::aReleaseOutsideTheSquaresChangesNothing()
     QApplication::sendEvent(board, &drop);
     QCoreApplication::processEvents();
     QCOMPARE(rack(0)->slot(0)->tag(), 'M');
-    QCOMPARE(m_session->game().state().nextSlot, 1);
+    QCOMPARE(m_session->game().position().nextSlot, 1);
 }
 
 void PlaySurfaceTest::aRefusedDropShowsTheMisplacedWindowOnce()

@@ -502,7 +502,7 @@ void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
     const char centre = game.squareTag(112);
     const char next = game.squareTag(113);
     QVERIFY(centre != '.' && next != '.');
-    const int nextSlot = game.state().nextSlot;
+    const int nextSlot = game.position().nextSlot;
     BoardWindow* board = session.boardWindow();
     RackWindow* rack = session.rackWindow(0);
 
@@ -515,7 +515,7 @@ void ZoomTest::relayoutKeepsTheGameTheTilesAndTheTimers()
         QCOMPARE(game.squareTag(113), next);
         QCOMPARE(board->squareTagShown(112), centre);
         QCOMPARE(std::string(game.rack(0).slots.begin(), game.rack(0).slots.end()), rackBefore);
-        QCOMPARE(game.state().nextSlot, nextSlot);
+        QCOMPARE(game.position().nextSlot, nextSlot);
         QVERIFY(blink->isActive());
         QCOMPARE(blink->nominalInterval(), 600);
         QCOMPARE(bag->findChild<QLabel*>("Label1")->text(), blinkText);

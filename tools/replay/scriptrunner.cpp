@@ -353,10 +353,10 @@ void ScriptRunner::computerActs()
         }
         if (action.kind == ComputerAction::Kind::Pass)
             m_out << "passes " << playerLabel(ComputerPlayer::Player) << '\n';
-        const GameState before = m_game.state();
+        const Position before = m_game.position();
         const bool bagBefore = m_game.bag().visible;
         ComputerPlayer::perform(m_game, action);
-        const GameState& after = m_game.state();
+        const Position& after = m_game.position();
         if (after.nextSlot == before.nextSlot && after.bagLeft == before.bagLeft
             && after.turnNumber == before.turnNumber && m_game.bag().visible == bagBefore
             && ComputerPlayer::hasTurn(m_game))
@@ -368,7 +368,7 @@ int ScriptRunner::activePlayer() const { return m_game.activePlayer().value_or(0
 
 void ScriptRunner::printState() const
 {
-    const GameState& state = m_game.state();
+    const Position& state = m_game.position();
     const char direction = state.direction == 'H' || state.direction == 'V' ? state.direction : '-';
     m_out << "state turn=" << state.turnNumber << " next=" << state.nextSlot
           << " bag=" << state.bagLeft << " active=" << playerLabel(activePlayer())
@@ -390,7 +390,7 @@ void ScriptRunner::printState() const
 // "." free, an upper-case letter committed, a lower-case letter laid in the move in progress.
 char ScriptRunner::boardMark(int square) const
 {
-    const BoardCell& cell = m_game.state().board[square];
+    const BoardCell& cell = m_game.position().board[square];
     if (!cell.isFree)
         return cell.letter;
     const char tag = m_game.squareTag(square);

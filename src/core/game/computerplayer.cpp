@@ -124,7 +124,7 @@ ComputerPlayer::ComputerPlayer(ComputerLevel level, std::uint64_t seed, int play
 
 bool ComputerPlayer::hasTurn(const Game& game, int player)
 {
-    return game.running() && game.state().playerCount == 2 && game.activePlayer() == player;
+    return game.running() && game.position().playerCount == 2 && game.activePlayer() == player;
 }
 
 bool ComputerPlayer::needsGraph(const Game& game) const
@@ -135,9 +135,9 @@ bool ComputerPlayer::needsGraph(const Game& game) const
 // The plan still being laid or validated this turn.
 bool ComputerPlayer::planInProgress(const Game& game) const
 {
-    if (!m_plan || m_planTurn != game.state().turnNumber)
+    if (!m_plan || m_planTurn != game.position().turnNumber)
         return false;
-    const int laid = game.state().nextSlot - 1;
+    const int laid = game.position().nextSlot - 1;
     return !m_validated || laid > 0;
 }
 
@@ -164,7 +164,7 @@ ComputerAction ComputerPlayer::nextAction(const Game& game, const WordGraph& gra
         return drawAction(game);
     }
     if (planInProgress(game)) {
-        const int laid = game.state().nextSlot - 1;
+        const int laid = game.position().nextSlot - 1;
         if (laid < int(m_plan->tiles.size()))
             return dropAction(game, laid);
         m_validated = true;
@@ -172,7 +172,7 @@ ComputerAction ComputerPlayer::nextAction(const Game& game, const WordGraph& gra
     }
     // A plan validated and taken back was refused: never tried again this turn; another move
     // is chosen, from the files as they are now, unless too many were refused.
-    if (m_plan && m_validated && m_planTurn == game.state().turnNumber) {
+    if (m_plan && m_validated && m_planTurn == game.position().turnNumber) {
         if (m_refusedTurn != m_planTurn)
             m_refused.clear();
         m_refusedTurn = m_planTurn;
@@ -210,7 +210,7 @@ ComputerAction ComputerPlayer::dropAction(const Game& game, int laid)
 
 ComputerAction ComputerPlayer::chooseMove(const Game& game, const WordGraph& graph)
 {
-    const GameState& state = game.state();
+    const Position& state = game.position();
     const bool firstMove = state.turnNumber == 1;
     const std::string hand = handWithLaidTiles(game, m_player);
     std::vector<FoundMove> moves = findMoves(state.board, hand, firstMove, graph);
@@ -320,7 +320,7 @@ std::string handWithLaidTiles(const Game& game, int player)
     std::string hand = rackTiles(std::string_view(game.rack(player).slots.data(), RackSize));
     if (game.activePlayer() != player)
         return hand;
-    const GameState& state = game.state();
+    const Position& state = game.position();
     for (int slot = 1; slot < state.nextSlot; ++slot)
         hand.push_back(state.moveSlots[slot].isJoker ? '*' : state.moveSlots[slot].letter);
     return hand;
@@ -331,7 +331,7 @@ std::vector<FoundMove> hintMoves(const Game& game, const WordGraph& graph, int c
     const auto player = game.activePlayer();
     if (!player || game.bag().visible)
         return {};
-    const GameState& state = game.state();
+    const Position& state = game.position();
     return rankMoves(findMoves(state.board, handWithLaidTiles(game, *player), state.turnNumber == 1,
                                graph),
                      count);

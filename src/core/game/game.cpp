@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/model/letters.h"
+#include "core/rules/bagdeal.h"
 #include "core/rules/placement.h"
 #include "core/rules/turnrules.h"
 #include "core/rules/wordreader.h"
@@ -15,20 +16,22 @@ namespace {
 constexpr std::string_view CentreTooltipAtStart = "Commencez ici.";
 constexpr std::string_view CentreTooltipAfterLastLookup = "Mot compte double";
 
-std::optional<int> firstEmptySlot(const Rack& rack)
+std::optional<int> firstEmptySlot(const Seat& seat)
 {
-    const auto it = std::find(rack.slots.begin(), rack.slots.end(), '.');
-    if (it == rack.slots.end())
+    const auto it = std::find(seat.rack.begin(), seat.rack.end(), '.');
+    if (it == seat.rack.end())
         return std::nullopt;
-    return int(it - rack.slots.begin());
+    return int(it - seat.rack.begin());
 }
 
-bool isFull(const Rack& rack) { return !firstEmptySlot(rack); }
+bool isFull(const Seat& seat) { return !firstEmptySlot(seat); }
 
-bool isEmpty(const Rack& rack)
+bool isEmpty(const Seat& seat)
 {
-    return std::all_of(rack.slots.begin(), rack.slots.end(), [](char tag) { return tag == '.'; });
+    return std::all_of(seat.rack.begin(), seat.rack.end(), [](char tag) { return tag == '.'; });
 }
+
+bool drawsFromBag(Phase phase) { return phase == Phase::OpeningDeal || phase == Phase::Refilling; }
 
 std::string trimmed(const std::string& text)
 {
@@ -43,8 +46,6 @@ std::string trimmed(const std::string& text)
 Game::Game(GameView& view, PlayerDialogs& dialogs, const WordFiles& words)
     : m_view(view), m_dialogs(dialogs), m_words(words)
 {
-    m_squareTags.fill('.');
-    m_state.bagLeft = BagSize;   // the main window's load
 }
 
 bool Game::fixNextDeal(const std::array<char, BagSize>& tiles)
@@ -60,8 +61,8 @@ void Game::setRandomSource(UnitRandom random) { m_random = std::move(random); }
 std::vector<int> Game::laidSquares() const
 {
     std::vector<int> squares;
-    for (int s = 1; s < m_state.nextSlot && s < int(m_state.moveSlots.size()); ++s)
-        squares.push_back(m_state.moveSlots[s].cell);
+    for (int s = 1; s < m_position.nextSlot && s < int(m_position.moveSlots.size()); ++s)
+        squares.push_back(m_position.moveSlots[s].cell);
     return squares;
 }
 
@@ -69,32 +70,92 @@ bool Game::isJoker(int square) const
 {
     if (square < 0 || square >= SquareCount)
         return false;
-    for (int s = 1; s < m_state.nextSlot && s < int(m_state.moveSlots.size()); ++s) {
-        if (m_state.moveSlots[s].cell == square)
-            return m_state.moveSlots[s].isJoker;
+    for (int s = 1; s < m_position.nextSlot && s < int(m_position.moveSlots.size()); ++s) {
+        if (m_position.moveSlots[s].cell == square)
+            return m_position.moveSlots[s].isJoker;
     }
-    return m_committedJokers[square];
+    return m_position.board[square].isJoker;
+}
+
+char Game::squareTag(int square) const
+{
+    for (int s = 1; s < m_position.nextSlot && s < int(m_position.moveSlots.size()); ++s) {
+        if (m_position.moveSlots[s].cell == square)
+            return m_position.moveSlots[s].letter;
+    }
+    const BoardCell& cell = m_position.board.at(square);
+    return cell.isFree ? '.' : cell.letter;
+}
+
+// ---- What the windows show, from the position ----
+
+Rack Game::rack(int player) const
+{
+    const Seat& seat = m_position.seats.at(player);
+    Rack rack;
+    rack.slots = seat.rack;
+    rack.showsEmptyPicture = seat.showsEmptyPicture;
+    rack.caption = seat.player.name;
+    rack.score = seat.score;
+    rack.open = running() && player < m_position.playerCount;
+    rack.enabled = rack.open && m_position.toMove == player;
+    return rack;
+}
+
+Bag Game::bag() const
+{
+    Bag bag;
+    bag.letters = m_position.bagTiles;
+    bag.inBag = m_position.inBag;
+    bag.open = running();
+    bag.visible = bagShown();
+    if (m_position.bagLeft != BagSize)
+        bag.countText = " " + std::to_string(m_position.bagLeft);
+    if (m_position.bagLeft == 0)
+        bag.lettersLabel = "Lettre";
+    return bag;
+}
+
+std::string Game::centreTooltip() const
+{
+    if (m_position.turnNumber == 0)
+        return {};
+    if (m_position.turnNumber == 1)
+        return std::string(CentreTooltipAtStart);
+    return m_position.lastMoveByLastLookup ? std::string(CentreTooltipAfterLastLookup) : std::string();
 }
 
 std::optional<int> Game::activePlayer() const
 {
-    if (!m_running)
+    if (!running() || m_position.toMove >= m_position.playerCount)
         return std::nullopt;
-    for (int player = 0; player < 2; ++player) {
-        if (m_racks[player].open && m_racks[player].enabled)
-            return player;
-    }
-    return std::nullopt;
+    return m_position.toMove;
 }
 
 bool Game::actsFor(int player) const { return activePlayer() == player; }
 
+bool Game::bagShown() const { return drawsFromBag(m_position.phase); }
+
 bool Game::bagFirst()
 {
-    if (!m_bag.visible)
+    if (!bagShown())
         return false;
     m_view.focusBag();
     return true;
+}
+
+std::vector<SheetLine> Game::scoreSheet() const
+{
+    std::vector<SheetLine> sheet;
+    for (const RecordEntry& entry : m_record.entries) {
+        if (entry.kind != EntryKind::Move && entry.kind != EntryKind::Pass)
+            continue;
+        SheetLine line{entry.player, entry.kind == EntryKind::Pass, {}, entry.points, entry.total};
+        for (const ScoredWord& word : entry.words)
+            line.words.push_back(PlacedWord{word.word, word.where});
+        sheet.push_back(line);
+    }
+    return sheet;
 }
 
 std::string Rack::scoreText() const
@@ -104,175 +165,188 @@ std::string Rack::scoreText() const
 
 // ---- Starting and closing a game ----
 
-void Game::startGame(int playerCount, const std::string& name1, const std::string& name2)
+void Game::startGame(int playerCount, const std::string& name1, const std::string& name2,
+                     std::optional<int> computerLevel)
 {
-    open(playerCount, name1, name2, false);
+    open(playerCount, name1, name2, computerLevel, false);
 }
 
 void Game::startTraining(const std::string& name)
 {
-    open(1, name, "", true);
+    open(1, name, "", std::nullopt, true);
 }
 
-void Game::open(int playerCount, const std::string& name1, const std::string& name2, bool training)
+void Game::open(int playerCount, const std::string& name1, const std::string& name2,
+                std::optional<int> computerLevel, bool training)
 {
-    if (m_running || (playerCount != 1 && playerCount != 2))
+    if (running() || (playerCount != 1 && playerCount != 2))
         return;
-    m_state.playerCount = playerCount;
+    Position fresh;
+    fresh.playerCount = playerCount;
+    fresh.seats[0].player.name = name1;
+    if (playerCount == 2) {
+        fresh.seats[1].player.name = name2;
+        if (computerLevel)
+            fresh.seats[1].player = PlayerInfo{name2, PlayerKind::Computer,
+                                               std::clamp(*computerLevel, 0, ComputerLevelCount - 1)};
+    }
+    fresh.turnNumber = 1;
+    fresh.nextSlot = 1;
+    fresh.direction = m_position.direction;   // the placement's working field carries over
+    fresh.phase = Phase::OpeningDeal;
+    m_position = std::move(fresh);
     m_training = training;
     m_trial.reset();
-    m_state.resetBoardState();
-    m_squareTags.fill('.');
-    m_lastMove.clear();
-    m_committedJokers.fill(false);
-    m_sheet.clear();
-    m_centreTooltip = CentreTooltipAtStart;
-    loadRack(0, name1, true);
-    m_racks[1] = Rack{};
-    m_state.turnNumber = 1;
-    m_state.nextSlot = 1;
-    fillLetterTable(m_state);
     loadBag();
-    if (playerCount == 2)
-        loadRack(1, name2, false);
-    m_running = true;
+    m_record = GameRecord{m_position.rules, playerCount,
+                          {m_position.seats[0].player, m_position.seats[1].player}, {}};
     m_view.gameOpened();
     m_view.activeRackChanged(0);
     m_view.bagVisibilityChanged(true);
 }
 
-void Game::loadRack(int player, const std::string& caption, bool enabled)
+bool Game::resumeGame(const Position& position, const GameRecord& record,
+                      std::optional<std::string_view> bagOrder)
 {
-    Rack& rack = m_racks[player];
-    rack = Rack{};
-    rack.caption = caption;
-    rack.open = true;
-    rack.enabled = enabled;
+    if (running() || position.phase == Phase::Ended || position.playerCount < 1
+        || position.playerCount > 2)
+        return false;
+    Position resumed = position;
+    std::vector<int> buttons;
+    std::string tiles;
+    for (int button = 0; button < BagSize; ++button) {
+        if (resumed.inBag[button]) {
+            buttons.push_back(button);
+            tiles += resumed.bagTiles[button];
+        }
+    }
+    if (bagOrder) {
+        std::string wanted(*bagOrder);
+        std::string held = tiles;
+        std::sort(wanted.begin(), wanted.end());
+        std::sort(held.begin(), held.end());
+        if (wanted != held)
+            return false;
+        tiles = *bagOrder;
+    } else {
+        for (int i = int(tiles.size()) - 1; i > 0; --i)
+            std::swap(tiles[i], tiles[std::min(i, int(m_random() * (i + 1)))]);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        resumed.bagTiles[buttons[i]] = tiles[i];
+    m_position = std::move(resumed);
+    m_filledBag = m_position.bagTiles;
+    m_training = false;
+    m_trial.reset();
+    m_record = record;
+    m_view.gameOpened();
+    m_view.activeRackChanged(m_position.toMove);
+    m_view.bagVisibilityChanged(bagShown());
+    return true;
 }
 
 void Game::loadBag()
 {
-    m_bag = Bag{};
-    m_state.bagEmpty = false;
-    m_state.bagLeft = BagSize;
+    m_position.bagLeft = BagSize;
     if (m_fixedDeal) {
-        m_bag.letters = *m_fixedDeal;
-        m_state.letterStock.fill(0);
+        m_position.bagTiles = *m_fixedDeal;
         m_fixedDeal.reset();
     } else {
-        m_bag.letters = shuffleBag(m_state, m_random);
+        LetterStock stock;
+        fillLetterTable(stock);
+        m_position.bagTiles = shuffleBag(stock, m_random);
     }
-    m_bag.inBag.fill(true);
-    m_bag.open = true;
-    m_bag.visible = true;
+    m_position.inBag.fill(true);
+    m_filledBag = m_position.bagTiles;
 }
 
 void Game::stopGame() { closeGame(); }
 
 void Game::closeGame()
 {
-    if (m_running)
+    if (running())
         closeWindows();
 }
 
 // Every game window closes at once; no visibility change is reported on the way.
 void Game::closeWindows()
 {
-    m_running = false;
-    m_bag.open = false;
-    m_bag.visible = false;
-    for (Rack& rack : m_racks) {
-        rack.open = false;
-        rack.enabled = false;
-    }
+    m_position.phase = Phase::Ended;
     m_view.gameClosed();
 }
 
 void Game::clickBoard()
 {
-    if (m_running)
+    if (running())
         bagFirst();
 }
 
 void Game::setActive(int player)
 {
-    Rack& mine = m_racks[player];
-    Rack& other = m_racks[1 - player];
-    if (mine.enabled && !other.enabled)
+    if (m_position.toMove == player)
         return;
-    mine.enabled = true;
-    other.enabled = false;
+    m_position.toMove = player;
     m_view.activeRackChanged(player);
 }
 
-void Game::setBagVisible(bool visible)
+// Into the laying phase or out of it: the bag window shows while a player draws.
+void Game::setPhase(Phase phase)
 {
-    if (m_bag.visible == visible)
-        return;
-    m_bag.visible = visible;
-    m_view.bagVisibilityChanged(visible);
+    const bool wasShown = bagShown();
+    m_position.phase = phase;
+    if (bagShown() != wasShown)
+        m_view.bagVisibilityChanged(bagShown());
 }
 
 // ---- Drawing from the bag ----
 
 void Game::clickBagButton(int button)
 {
-    if (!m_running || !m_bag.visible || button < 0 || button >= BagSize || !m_bag.inBag[button])
+    if (!running() || !bagShown() || button < 0 || button >= BagSize || !m_position.inBag[button])
         return;
-    if (m_state.playerCount == 1)
+    if (m_position.playerCount == 1)
         drawAlone(button);
-    else if (m_state.playerCount == 2 && m_state.turnNumber == 1)
+    else if (m_position.phase == Phase::OpeningDeal)
         drawOpeningDeal(button);
-    else if (m_state.playerCount == 2)
-        drawRefill(button);
     else
-        m_view.noDraw(button);
+        drawRefill(button);
 }
 
 void Game::drawAlone(int button)
 {
     if (!drawInto(button, 0))
         return;
-    if (m_state.bagLeft == 0) {
-        m_bag.lettersLabel = "Lettre";
-        m_state.bagEmpty = true;
-        setBagVisible(false);
-    } else if (isFull(m_racks[0])) {
-        setBagVisible(false);
-    }
+    if (m_position.bagLeft == 0 || isFull(m_position.seats[0]))
+        setPhase(Phase::Laying);
 }
 
 void Game::drawOpeningDeal(int button)
 {
     const int player = activePlayer().value_or(0);
     drawInto(button, player);
-    if (!isFull(m_racks[player]))
+    if (!isFull(m_position.seats[player]))
         return;
     if (player == 0) {
         setActive(1);
         announceNextPlayer();   // the bag stays open for the second player
     } else {
         setActive(0);
-        setBagVisible(false);
+        setPhase(Phase::Laying);
     }
 }
 
 void Game::drawRefill(int button)
 {
     const int player = activePlayer().value_or(0);
-    if (drawInto(button, player) && m_state.bagLeft == 0) {
-        m_bag.lettersLabel = "Lettre";
+    if (drawInto(button, player) && m_position.bagLeft == 0) {
         setActive(1 - player);
-        m_racks[0].passEnabled = true;
-        m_racks[1].passEnabled = true;
-        m_state.bagEmpty = true;
-        setBagVisible(false);
+        setPhase(Phase::Laying);
         return;
     }
-    if (isFull(m_racks[player])) {
+    if (isFull(m_position.seats[player])) {
         setActive(1 - player);
         announceNextPlayer();
-        setBagVisible(false);
+        setPhase(Phase::Laying);
     }
 }
 
@@ -280,7 +354,7 @@ void Game::drawRefill(int button)
 // when the rack is full.
 bool Game::drawInto(int button, int player)
 {
-    const auto slot = firstEmptySlot(m_racks[player]);
+    const auto slot = firstEmptySlot(m_position.seats[player]);
     if (!slot) {
         m_view.noDraw(button);
         return false;
@@ -291,20 +365,30 @@ bool Game::drawInto(int button, int player)
 
 void Game::takeTile(int button, int player, int slot)
 {
-    const char letter = m_bag.letters[button];
-    Rack& rack = m_racks[player];
-    rack.slots[slot] = letter;
-    rack.showsEmptyPicture[slot] = false;
-    m_bag.inBag[button] = false;
-    --m_state.bagLeft;
-    m_bag.countText = " " + std::to_string(m_state.bagLeft);
-    m_view.tileDrawn(button, letter, player, slot, m_state.bagLeft);
+    const char letter = m_position.bagTiles[button];
+    Seat& seat = m_position.seats[player];
+    seat.rack[slot] = letter;
+    seat.showsEmptyPicture[slot] = false;
+    m_position.inBag[button] = false;
+    m_position.bagTiles[button] = ' ';   // the bag holds only what is still in it
+    --m_position.bagLeft;
+    recordDraw(player, letter);
+    m_view.tileDrawn(button, letter, player, slot, m_position.bagLeft);
+}
+
+// One draw entry for the tiles a player takes in a row.
+void Game::recordDraw(int player, char tile)
+{
+    std::vector<RecordEntry>& entries = m_record.entries;
+    if (entries.empty() || entries.back().kind != EntryKind::Draw || entries.back().player != player)
+        entries.push_back(RecordEntry{EntryKind::Draw, player});
+    entries.back().tiles += tile;
 }
 
 void Game::announceNextPlayer()
 {
     const int player = activePlayer().value_or(0);
-    m_dialogs.announce(announcementText(m_racks[player].caption, m_state.turnNumber));
+    m_dialogs.announce(announcementText(m_position.seats[player].player.name, m_position.turnNumber));
 }
 
 // ---- Laying tiles ----
@@ -313,7 +397,7 @@ bool Game::beginDrag(int player, int slot)
 {
     if (!actsFor(player) || slot < 0 || slot >= RackSize || bagFirst())
         return false;
-    if (m_racks[player].slots[slot] == '.') {
+    if (m_position.seats[player].rack[slot] == '.') {
         m_view.noDrag(slot);
         return false;
     }
@@ -332,15 +416,15 @@ void Game::dropTileAs(int player, int slot, int square, std::optional<char> joke
 {
     if (!actsFor(player) || slot < 0 || slot >= RackSize || square < 0 || square >= SquareCount)
         return;
-    if (bagFirst() || m_racks[player].slots[slot] == '.')
+    if (bagFirst() || m_position.seats[player].rack[slot] == '.')
         return;
-    if (m_squareTags[square] != '.') {
+    if (squareTag(square) != '.') {
         m_view.occupied(slot, square);
         return;
     }
-    const PlacementVerdict verdict = judgePlacement(m_state, square);
+    const PlacementVerdict verdict = judgePlacement(m_position, square);
     if (verdict.accepted) {
-        m_state.direction = verdict.direction;
+        m_position.direction = verdict.direction;
         placeTile(player, slot, square, jokerLetter);
     } else {
         m_view.misplaced(slot, square);
@@ -349,23 +433,19 @@ void Game::dropTileAs(int player, int slot, int square, std::optional<char> joke
 
 void Game::placeTile(int player, int slot, int square, std::optional<char> jokerLetter)
 {
-    Rack& rack = m_racks[player];
-    m_state.dropMark[square] = 0;
-    const bool joker = rack.slots[slot] == '*';
-    char letter = rack.slots[slot];
+    Seat& seat = m_position.seats[player];
+    const bool joker = seat.rack[slot] == '*';
+    char letter = seat.rack[slot];
     if (joker) {
-        m_state.jokerLetter = ' ';
         letter = jokerLetter ? *jokerLetter : m_dialogs.askJokerLetter();
         // The joker window hands over a letter A to Z only; anything else lays nothing.
         if (letter < 'A' || letter > 'Z')
             return;
-        m_state.jokerLetter = letter;
     }
-    m_squareTags[square] = letter;
-    m_state.moveSlots[m_state.nextSlot] = MoveSlot{letter, square, slot, joker};
-    rack.slots[slot] = '.';
-    rack.showsEmptyPicture[slot] = true;
-    ++m_state.nextSlot;
+    m_position.moveSlots[m_position.nextSlot] = MoveSlot{letter, square, slot, joker};
+    seat.rack[slot] = '.';
+    seat.showsEmptyPicture[slot] = true;
+    ++m_position.nextSlot;
     m_view.tileDropped(slot, square, letter);
 }
 
@@ -375,15 +455,15 @@ bool Game::placeMove(int player, const std::vector<PlacedTile>& tiles)
         return false;
     takeBackTiles(player);
     for (const PlacedTile& tile : tiles) {
-        const Rack& rack = m_racks[player];
+        const auto& rack = m_position.seats[player].rack;
         const char wanted = tile.joker ? '*' : tile.letter;
-        const auto it = std::find(rack.slots.begin(), rack.slots.end(), wanted);
-        if (it == rack.slots.end())
+        const auto it = std::find(rack.begin(), rack.end(), wanted);
+        if (it == rack.end())
             return false;
-        const int slot = int(it - rack.slots.begin());
-        const int laidBefore = m_state.nextSlot;
+        const int slot = int(it - rack.begin());
+        const int laidBefore = m_position.nextSlot;
         dropTileAs(player, slot, tile.square, tile.letter);
-        if (m_state.nextSlot == laidBefore)
+        if (m_position.nextSlot == laidBefore)
             return false;
     }
     return true;
@@ -397,69 +477,61 @@ void Game::takeBack(int player)
 
 void Game::returnLaidTiles(int player)
 {
-    if (actsFor(player) && !m_bag.visible && m_state.nextSlot > 1)
+    if (actsFor(player) && !bagShown() && m_position.nextSlot > 1)
         takeBackTiles(player, false);
 }
 
 // Every laid tile back to its slot, in the order laid; a joker becomes "*" again.
 void Game::takeBackTiles(int player, bool beeps)
 {
-    Rack& rack = m_racks[player];
-    m_state.currentWord.clear();
-    const int count = m_state.nextSlot - 1;
+    const int count = m_position.nextSlot - 1;
     for (int s = 1; s <= count; ++s) {
-        MoveSlot& laid = m_state.moveSlots[s];
-        m_squareTags[laid.cell] = '.';
-        rack.slots[laid.rackIndex] = laid.isJoker ? '*' : laid.letter;
-        rack.showsEmptyPicture[laid.rackIndex] = false;
-        laid.isJoker = false;
+        returnToRack(player, m_position.moveSlots[s]);
         if (count >= 2 && beeps)
             m_view.beep();
     }
-    m_state.nextSlot = 1;
+    m_position.nextSlot = 1;
     m_view.tilesTakenBack(count);
 }
 
 // The tile laid last goes back to its slot; the others stay, so the move goes on from there.
 void Game::takeBackLast(int player)
 {
-    if (!actsFor(player) || bagFirst() || m_state.nextSlot <= 1)
+    if (!actsFor(player) || bagFirst() || m_position.nextSlot <= 1)
         return;
-    Rack& rack = m_racks[player];
-    MoveSlot& laid = m_state.moveSlots[m_state.nextSlot - 1];
-    m_squareTags[laid.cell] = '.';
-    rack.slots[laid.rackIndex] = laid.isJoker ? '*' : laid.letter;
-    rack.showsEmptyPicture[laid.rackIndex] = false;
-    laid.isJoker = false;
-    --m_state.nextSlot;
-    m_state.currentWord.clear();
+    returnToRack(player, m_position.moveSlots[m_position.nextSlot - 1]);
+    --m_position.nextSlot;
     m_view.tilesTakenBack(1);
+}
+
+// A laid tile back to the slot it came from; a joker becomes "*" again.
+void Game::returnToRack(int player, MoveSlot& laid)
+{
+    Seat& seat = m_position.seats[player];
+    seat.rack[laid.rackIndex] = laid.isJoker ? '*' : laid.letter;
+    seat.showsEmptyPicture[laid.rackIndex] = false;
+    laid = MoveSlot{};
 }
 
 // After a refused word, when the tiles are already back: only clears the move.
 void Game::resetMove(int player)
 {
-    Rack& rack = m_racks[player];
-    rack.wordFactor = 1;
-    rack.wordPoints = 0;
-    m_state.moveScore = 0;
-    m_state.currentWord.clear();
     clearMoveSlots();
     takeBackTiles(player);
 }
 
 void Game::clearMoveSlots()
 {
-    for (int s = 1; s < int(m_state.moveSlots.size()); ++s)
-        m_state.moveSlots[s] = MoveSlot{};
+    for (int s = 1; s < int(m_position.moveSlots.size()); ++s)
+        m_position.moveSlots[s] = MoveSlot{};
 }
 
 // ---- Rack order ----
 
 bool Game::holdsLaidTileOf(int slot) const
 {
-    for (int s = 1; s < m_state.nextSlot; ++s) {
-        if (m_state.moveSlots[s].rackIndex == slot)
+    for (int s = 1; s < m_position.nextSlot; ++s) {
+        if (m_position.moveSlots[s].rackIndex == slot)
             return true;
     }
     return false;
@@ -471,9 +543,9 @@ bool Game::swapRackSlots(int player, int from, int to)
         return false;
     if (from == to || holdsLaidTileOf(from) || holdsLaidTileOf(to))
         return false;
-    Rack& rack = m_racks[player];
-    std::swap(rack.slots[from], rack.slots[to]);
-    std::swap(rack.showsEmptyPicture[from], rack.showsEmptyPicture[to]);
+    Seat& seat = m_position.seats[player];
+    std::swap(seat.rack[from], seat.rack[to]);
+    std::swap(seat.showsEmptyPicture[from], seat.showsEmptyPicture[to]);
     m_view.rackReordered(player);
     return true;
 }
@@ -488,16 +560,16 @@ bool Game::shuffleRack(int player)
         if (!holdsLaidTileOf(slot))
             free.push_back(slot);
     }
-    Rack& rack = m_racks[player];
-    const Rack before = rack;
-    for (int attempt = 0; attempt < 8 && rack.slots == before.slots; ++attempt) {
+    Seat& seat = m_position.seats[player];
+    const auto before = seat.rack;
+    for (int attempt = 0; attempt < 8 && seat.rack == before; ++attempt) {
         for (int i = int(free.size()) - 1; i > 0; --i) {
             const int j = std::min(i, int(m_random() * (i + 1)));
-            std::swap(rack.slots[free[i]], rack.slots[free[j]]);
-            std::swap(rack.showsEmptyPicture[free[i]], rack.showsEmptyPicture[free[j]]);
+            std::swap(seat.rack[free[i]], seat.rack[free[j]]);
+            std::swap(seat.showsEmptyPicture[free[i]], seat.showsEmptyPicture[free[j]]);
         }
     }
-    if (rack.slots == before.slots)
+    if (seat.rack == before)
         return false;
     m_view.rackReordered(player);
     return true;
@@ -507,7 +579,7 @@ std::optional<int> Game::slotForTyped(int player, char tile) const
 {
     if (player < 0 || player > 1 || ((tile < 'A' || tile > 'Z') && tile != '*'))
         return std::nullopt;
-    const auto& slots = m_racks[player].slots;
+    const auto& slots = m_position.seats[player].rack;
     for (const char wanted : {tile, '*'}) {
         const auto it = std::find(slots.begin(), slots.end(), wanted);
         if (it != slots.end())
@@ -523,22 +595,20 @@ void Game::validate(int player, UnknownWords unknownWords)
     if (!actsFor(player) || bagFirst())
         return;
     m_unknownWords = unknownWords;
-    Rack& rack = m_racks[player];
-    if (isFull(rack)) {
+    const Seat& seat = m_position.seats[player];
+    if (isFull(seat)) {
         refuse(MoveRefusal::NothingLaid);
         return;
     }
-    const bool nothingLaid = m_state.nextSlot <= 1;
-    rack.isConnected = checkContact(m_state, rack.slots);
-    if (!rack.isConnected) {
+    const bool nothingLaid = m_position.nextSlot <= 1;
+    if (!checkContact(m_position, seat.rack)) {
         takeBackTiles(player);
         refuse(nothingLaid ? MoveRefusal::NothingLaid
-               : m_state.turnNumber == 1 ? MoveRefusal::FirstMoveRule : MoveRefusal::NoContact);
+               : m_position.turnNumber == 1 ? MoveRefusal::FirstMoveRule : MoveRefusal::NoContact);
         return;
     }
-    rack.wordOk = true;
     m_dialogs.showSearching();
-    if (m_state.turnNumber == 1 && m_state.nextSlot == 2) {
+    if (m_position.turnNumber == 1 && m_position.nextSlot == 2) {
         takeBackTiles(player);   // a first move of one tile
         refuse(MoveRefusal::FirstMoveRule);
         return;
@@ -551,63 +621,42 @@ void Game::refuse(MoveRefusal why)
     m_view.moveRefused(why);
 }
 
-// Looks up every word of the move in order; the first refusal ends the move. A refused first
-// move has no reset: the take-back of the refusal is all.
+// Looks up every word of the move in order; the first refusal ends the move, and the look-up
+// that commits the move is the last. A refused first move has no reset: the take-back of the
+// refusal is all.
 void Game::readAndCheck(int player)
 {
-    const MovePlan plan = readMove(m_state);
+    const MovePlan plan = readMove(m_position);
     if (plan.checks.empty())
         return;   // no word to read: nothing is looked up or committed
-    const bool firstMove = m_state.turnNumber == 1;
-    m_moveWords.clear();
-    for (const WordCheck& check : plan.checks)
-        m_moveWords.push_back(trimmed(check.word));
+    MovePlan accepted{{}, plan.commit};
     for (const WordCheck& check : plan.checks) {
         if (!checkWord(player, check)) {
-            if (!firstMove)
+            if (m_position.turnNumber != 1)
                 resetMove(player);
             return;
         }
+        accepted.checks.push_back(check);
         if (!check.moreWords)
-            return;   // committed by its last look-up
+            break;
     }
-    commitMove(player, false);
+    commitMove(player, accepted);
 }
 
 bool Game::checkWord(int player, const WordCheck& check)
 {
-    Rack& rack = m_racks[player];
-    rack.wordPoints = check.wordPoints;
-    rack.wordFactor = check.wordFactor;
-    m_state.currentWord = trimmed(check.word);
-    const std::string word = m_state.currentWord;
+    const std::string word = trimmed(check.word);
     const bool found = m_words.contains(word);
-    m_state.unknownWord = word;
     m_view.lookedUp(word, check.moreWords, found);
-    rack.wordOk = found || (m_unknownWords == UnknownWords::Ask && answerUnknownWord(word));
-    if (!rack.wordOk) {
-        rack.wordPoints = 0;
-        rack.wordFactor = 1;
-        m_state.moveScore = 0;
-        m_state.currentWord.clear();
-        takeBackTiles(player);
-        return false;
-    }
-    m_state.moveScore += pointsOf(check);
-    if (!check.moreWords) {
-        commitMove(player, true);
+    if (found || (m_unknownWords == UnknownWords::Ask && answerUnknownWord(word)))
         return true;
-    }
-    rack.wordFactor = 1;
-    rack.wordPoints = 0;
-    m_state.currentWord.clear();
-    return true;
+    takeBackTiles(player);
+    return false;
 }
 
 // The unknown-word dialog: an added word counts only once it is written.
 bool Game::answerUnknownWord(const std::string& word)
 {
-    m_state.wordAccepted = false;
     if (m_dialogs.askUnknownWord(word) == UnknownWordAnswer::Refuse) {
         m_view.wordAnswered(word, WordAnswer::Refused);
         return false;
@@ -618,8 +667,6 @@ bool Game::answerUnknownWord(const std::string& word)
         m_dialogs.reportAdditionFailed(word, written.reason);
         return false;
     }
-    m_state.unknownWord.clear();
-    m_state.wordAccepted = true;
     m_view.wordAnswered(word, WordAnswer::Added);
     m_view.beep();
     return true;
@@ -633,102 +680,101 @@ void Game::validateCommitting(int player)
 }
 
 // A training game's accepted move: its points kept aside, its tiles quietly back on the rack.
-void Game::keepTrial(int player)
+void Game::keepTrial(int player, const MovePlan& plan)
 {
     TrialMove trial;
-    for (const MoveSlot& tile : laidTiles(m_state))
+    for (const MoveSlot& tile : laidTiles(m_position))
         trial.tiles.push_back(PlacedTile{tile.cell, tile.letter, tile.isJoker});
-    trial.word = m_moveWords.empty() ? std::string() : m_moveWords.front();
-    const int laid = m_state.nextSlot - 1;
-    trial.points = m_state.moveScore + (laid == RackSize ? SevenTileBonus : 0);
+    trial.word = plan.checks.empty() ? std::string() : trimmed(plan.checks.front().word);
+    trial.points = movePoints(plan, m_position.nextSlot - 1);
     m_trial = std::move(trial);
-    Rack& rack = m_racks[player];
-    rack.wordPoints = 0;
-    rack.wordFactor = 1;
-    m_state.moveScore = 0;
-    m_state.currentWord.clear();
     takeBackTiles(player, false);
     clearMoveSlots();
 }
 
 bool Game::returnRackToBag(int player)
 {
-    if (!actsFor(player) || m_state.nextSlot > 1)
+    if (!actsFor(player) || bagShown() || m_position.nextSlot > 1)
         return false;
-    Rack& rack = m_racks[player];
-    int returned = 0;
+    Seat& seat = m_position.seats[player];
+    RecordEntry entry{EntryKind::Exchange, player, std::string(seat.rack.begin(), seat.rack.end())};
     for (int slot = 0; slot < RackSize; ++slot) {
-        char& tile = rack.slots[slot];
+        char& tile = seat.rack[slot];
         if (tile == '.')
             continue;
-        // Tiles of one letter are alike: any button of that letter out of the bag takes it.
-        for (int button = 0; button < BagSize; ++button) {
-            if (!m_bag.inBag[button] && m_bag.letters[button] == tile) {
-                m_bag.inBag[button] = true;
-                break;
-            }
-        }
+        // Tiles of one letter are alike: a button of that letter out of the bag takes it back.
+        int button = 0;
+        while (button < BagSize && (m_position.inBag[button] || m_filledBag[button] != tile))
+            ++button;
+        if (button == BagSize)
+            button = int(std::find(m_position.inBag.begin(), m_position.inBag.end(), false)
+                         - m_position.inBag.begin());
+        m_position.inBag[button] = true;
+        m_position.bagTiles[button] = tile;
+        ++m_position.bagLeft;
+        entry.tiles += tile;
         tile = '.';
-        rack.showsEmptyPicture[slot] = true;
-        ++returned;
+        seat.showsEmptyPicture[slot] = true;
     }
-    if (returned == 0)
+    if (entry.tiles.empty())
         return false;
-    m_state.bagLeft += returned;
-    m_state.bagEmpty = false;
-    m_bag.lettersLabel = "Lettres";
-    m_bag.countText = " " + std::to_string(m_state.bagLeft);
+    const int returned = int(entry.tiles.size());
+    m_record.entries.push_back(std::move(entry));
     m_view.rackReturned(player, returned);
-    setBagVisible(true);
+    setPhase(Phase::Refilling);
     return true;
 }
 
-// commitMove (by the last look-up) and commitAfterChecks differ only in the centre tooltip.
-void Game::commitMove(int player, bool byLastLookup)
+// The laid tiles join the board and the move joins the record; the centre's tooltip tells
+// whether the move was committed by its last look-up.
+void Game::commitMove(int player, const MovePlan& plan)
 {
     if (m_training && !m_committing) {
-        keepTrial(player);
+        keepTrial(player, plan);
         return;
     }
-    Rack& rack = m_racks[player];
-    const int laid = m_state.nextSlot - 1;
-    if (laid == RackSize)
-        m_state.moveScore += SevenTileBonus;
-    m_lastMove = laidSquares();
-    const int points = m_state.moveScore;
-    rack.wordPoints = 0;
-    rack.score = rack.score.value_or(0) + m_state.moveScore;
-    m_sheet.push_back(SheetLine{player, false, placeWords(m_moveWords, m_squareTags, m_lastMove),
-                                points, rack.score.value_or(0)});
-    m_state.moveScore = 0;
-    rack.wordFactor = 1;
+    Seat& seat = m_position.seats[player];
+    const int laid = m_position.nextSlot - 1;
+    const int points = movePoints(plan, laid);
+    RecordEntry entry{EntryKind::Move, player, {}, {}, {}, {}, points, 0};
+    auto rackBefore = seat.rack;
+    std::array<char, SquareCount> tags{};
+    for (int square = 0; square < SquareCount; ++square)
+        tags[square] = squareTag(square);
+    m_position.lastMove = laidSquares();
+    std::vector<std::string> words;
+    for (const WordCheck& check : plan.checks)
+        words.push_back(trimmed(check.word));
+    const std::vector<PlacedWord> placed = placeWords(words, tags, m_position.lastMove);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        entry.words.push_back(ScoredWord{placed[i].word, placed[i].where, pointsOf(plan.checks[i])});
+    seat.score = seat.score.value_or(0) + points;
+    entry.total = *seat.score;
     for (int s = 1; s <= laid; ++s) {
-        MoveSlot& tile = m_state.moveSlots[s];
-        m_state.board[tile.cell] = BoardCell{tile.letter, false};
-        m_committedJokers[tile.cell] = tile.isJoker;
-        tile.isJoker = false;
+        const MoveSlot& tile = m_position.moveSlots[s];
+        m_position.board[tile.cell] = BoardCell{tile.letter, false, tile.isJoker};
+        rackBefore[tile.rackIndex] = tile.isJoker ? '*' : tile.letter;
+        entry.laid.push_back(LaidTile{tile.cell, tile.letter, tile.isJoker, tile.rackIndex});
     }
-    m_state.currentWord.clear();
-    ++m_state.turnNumber;
-    m_centreTooltip = byLastLookup ? CentreTooltipAfterLastLookup : "";
-    m_state.nextSlot = 1;
+    entry.rackBefore.assign(rackBefore.begin(), rackBefore.end());
+    m_record.entries.push_back(std::move(entry));
+    ++m_position.turnNumber;
+    m_position.lastMoveByLastLookup = plan.commit == CommitPath::CommitMove;
+    m_position.nextSlot = 1;
     clearMoveSlots();
-    rack.emptySlots += int(std::count(rack.slots.begin(), rack.slots.end(), '.'));
-    m_view.moveCommitted(player, rack.scoreText(), m_centreTooltip);
-    if (rack.emptySlots > 0)
-        handOverAfterCommit(player);
+    m_view.moveCommitted(player, tessimo::scoreText(seat.score), centreTooltip());
+    handOverAfterCommit(player);
 }
 
 // ---- Turns ----
 
 void Game::handOverAfterCommit(int player)
 {
-    if (m_state.bagLeft != 0) {
-        if (!m_state.bagEmpty)
-            setBagVisible(true);   // the mover refills and keeps the turn meanwhile
+    if (m_position.bagLeft != 0) {
+        setPhase(Phase::Refilling);   // the mover refills and keeps the turn meanwhile
         return;
     }
-    if (player == 1 || m_state.playerCount == 2)
+    if (m_position.playerCount == 2)
         setActive(1 - player);
     endTurnWithEmptyBag(player);
 }
@@ -737,23 +783,25 @@ void Game::endTurnWithEmptyBag(int player)
 {
     if (player == 1)
         m_view.beep();
-    setBagVisible(false);
-    if (isEmpty(m_racks[player]) && !m_training) {
+    setPhase(Phase::Laying);
+    if (isEmpty(m_position.seats[player]) && !m_training) {
         showResult();
         return;
     }
-    if (m_state.playerCount == 2)
+    if (m_position.playerCount == 2)
         setActive(1 - player);
 }
 
 void Game::showResult()
 {
-    const bool two = m_state.playerCount == 2;
-    const std::string score1 = m_racks[0].scoreText();
-    const std::string score2 = two ? m_racks[1].scoreText() : std::string();
-    const std::string message = resultText(m_state.playerCount, m_racks[0].caption,
-                                           m_racks[0].score.value_or(0), m_racks[1].caption,
-                                           m_racks[1].score.value_or(0));
+    const bool two = m_position.playerCount == 2;
+    const Seat& first = m_position.seats[0];
+    const Seat& second = m_position.seats[1];
+    const std::string score1 = tessimo::scoreText(first.score);
+    const std::string score2 = two ? tessimo::scoreText(second.score) : std::string();
+    const std::string message = resultText(m_position.playerCount, first.player.name,
+                                           first.score.value_or(0), second.player.name,
+                                           second.score.value_or(0));
     m_view.resultComing();
     const ResultAnswer answer = m_dialogs.showResult(message, score1, score2);
     closeWindows();
@@ -769,15 +817,18 @@ bool Game::passTurn()
     // A player who still has to draw cannot pass, even from a dialog opened before the bag.
     if (!player || bagFirst())
         return false;
-    if (m_state.playerCount != 2) {
+    if (m_position.playerCount != 2) {
         m_view.beep();
         return false;
     }
     takeBackTiles(*player);
+    const Seat& seat = m_position.seats[*player];
+    m_record.entries.push_back(RecordEntry{EntryKind::Pass, *player,
+                                           std::string(seat.rack.begin(), seat.rack.end()), {}, {},
+                                           {}, 0, seat.score.value_or(0)});
     setActive(1 - *player);
     if (*player == 1)
         m_view.beep();
-    m_sheet.push_back(SheetLine{*player, true, {}, 0, m_racks[*player].score.value_or(0)});
     m_view.turnPassed(*player);
     return true;
 }

@@ -1,6 +1,6 @@
 // The one object that drives a game. Windows and the scenario player forward every player
 // action here; the game decides, changes its state and tells the GameView, and waits on the
-// PlayerDialogs where a window must answer. Whose turn it is is the enabled rack.
+// PlayerDialogs where a window must answer. The game is one Position and its GameRecord.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/gamerecord.h"
+#include "core/model/position.h"
 #include "core/rules/bagdeal.h"
 #include "core/game/gameview.h"
 #include "core/rules/movefinder.h"
@@ -22,31 +23,24 @@
 
 namespace tessimo {
 
-// A player's rack window and its working fields.
+// What a rack window shows, computed from the position (Game::rack).
 struct Rack {
     std::array<char, RackSize> slots{'.', '.', '.', '.', '.', '.', '.'};  // '.', 'A'..'Z', '*'
     std::array<bool, RackSize> showsEmptyPicture{};  // an emptied slot shows the "bleu" picture
-    std::string caption;
+    std::string caption;        // the player's name
     std::optional<int> score;   // the total; none until the first commit
     bool open = false;
-    bool enabled = false;
-    bool passEnabled = true;
-    // Working fields of validation and scoring.
-    bool isConnected = true;
-    bool wordOk = false;
-    int wordFactor = 1;
-    int wordPoints = 0;
-    int emptySlots = 0;
+    bool enabled = false;       // the player whose turn it is
 
     std::string scoreText() const;   // what the score box `txtP` shows: "000", then " 24"
 };
 
-// The bag window: which button holds which tile, and which are still in the bag.
+// What the bag window and the letters-left panel show, computed from the position (Game::bag).
 struct Bag {
-    std::array<char, BagSize> letters{};
+    std::array<char, BagSize> letters{};   // the tile behind each button still in the bag
     std::array<bool, BagSize> inBag{};
     bool open = false;
-    bool visible = false;
+    bool visible = false;                  // a player draws: the opening deal or a refill
     std::string countText = "102";         // the letters-left panel's number
     std::string lettersLabel = "Lettres";  // "Lettre" once the bag is empty
 };
@@ -68,12 +62,14 @@ public:
     // The source of the shuffle's numbers (clock-seeded unless tests fix one).
     void setRandomSource(UnitRandom random);
 
-    // The options window's "Valider": names already resolved (see playerNameFromBox).
-    void startGame(int playerCount, const std::string& name1, const std::string& name2);
+    // The options window's "Valider": names already resolved (see playerNameFromBox). With a
+    // computer level (0 to 4) the second player is the computer.
+    void startGame(int playerCount, const std::string& name1, const std::string& name2,
+                   std::optional<int> computerLevel = std::nullopt);
     // A training game: one rack that the program fills; VALIDER reads and checks the person's
     // move as usual but commits nothing (takeTrialMove), and the game never ends by itself.
     void startTraining(const std::string& name);
-    bool training() const { return m_running && m_training; }
+    bool training() const { return running() && m_training; }
     // The move VALIDER accepted in a training game, once; its tiles are back on the rack.
     std::optional<TrialMove> takeTrialMove() { return std::exchange(m_trial, std::nullopt); }
     // VALIDER committing the laid move even in a training game (the program's own move).
@@ -81,6 +77,13 @@ public:
     // Every tile of the rack back into the bag (the bag window shows again). False when the
     // rack is empty or no move may be changed now.
     bool returnRackToBag(int player);
+
+    // A kept game in place of none: its position and record as they were, with the tiles still
+    // in the bag shuffled again onto the buttons still in the bag, or laid there in bagOrder,
+    // lowest button first (tests). False, and nothing changes, while a game runs, for a game
+    // that has ended, or when bagOrder is not exactly the bag's tiles.
+    bool resumeGame(const Position& position, const GameRecord& record,
+                    std::optional<std::string_view> bagOrder = std::nullopt);
 
     // Player actions. A player index is 0 for the first rack, 1 for the second; actions on a
     // rack that is not enabled are ignored, as a disabled window takes no input.
@@ -120,30 +123,34 @@ public:
     std::optional<int> slotForTyped(int player, char tile) const;
 
     // What the windows show.
-    bool running() const { return m_running; }
-    const GameState& state() const { return m_state; }
-    const Rack& rack(int player) const { return m_racks.at(player); }
-    const Bag& bag() const { return m_bag; }
+    bool running() const { return m_position.phase != Phase::Ended; }
+    const Position& position() const { return m_position; }
+    // Every draw, move and pass of the running game, or of the last one once it has ended.
+    const GameRecord& record() const { return m_record; }
+    Rack rack(int player) const;
+    Bag bag() const;
     const WordFiles& words() const { return m_words; }
-    char squareTag(int square) const { return m_squareTags.at(square); }   // '.' or a letter
-    const std::string& centreTooltip() const { return m_centreTooltip; }
+    char squareTag(int square) const;                            // '.' or a letter, laid or committed
+    std::string centreTooltip() const;
     std::optional<int> activePlayer() const;
-    bool passChoiceOffered() const { return m_state.playerCount != 1; }   // "Passez votre tour." shown
-    bool hasCommittedMove() const { return m_running && m_state.turnNumber > 1; }
+    bool passChoiceOffered() const { return m_position.playerCount != 1; }   // "Passez votre tour." shown
+    bool hasCommittedMove() const { return running() && m_position.turnNumber > 1; }
     std::vector<int> laidSquares() const;                        // the tiles laid this turn
-    const std::vector<int>& lastMoveSquares() const { return m_lastMove; }   // last committed move
+    const std::vector<int>& lastMoveSquares() const { return m_position.lastMove; }   // last committed move
     bool isJoker(int square) const;                              // a joker lies there, laid or committed
-    // Every turn of the running game, or of the last one once it has ended.
-    const std::vector<SheetLine>& scoreSheet() const { return m_sheet; }
+    // The score sheet of the running game, or of the last one once it has ended.
+    std::vector<SheetLine> scoreSheet() const;
 
 private:
-    void open(int playerCount, const std::string& name1, const std::string& name2, bool training);
+    void open(int playerCount, const std::string& name1, const std::string& name2,
+              std::optional<int> computerLevel, bool training);
     bool actsFor(int player) const;
+    bool bagShown() const;
     bool bagFirst();
-    void loadRack(int player, const std::string& caption, bool enabled);
     void loadBag();
     void setActive(int player);
-    void setBagVisible(bool visible);
+    void setPhase(Phase phase);
+    void recordDraw(int player, char tile);
 
     void drawAlone(int button);
     void drawOpeningDeal(int button);
@@ -157,14 +164,15 @@ private:
     void takeBackTiles(int player, bool beeps = true);
     void resetMove(int player);
     void clearMoveSlots();
+    void returnToRack(int player, MoveSlot& laid);
     bool holdsLaidTileOf(int slot) const;
 
     void refuse(MoveRefusal why);
     void readAndCheck(int player);
     bool checkWord(int player, const WordCheck& check);
     bool answerUnknownWord(const std::string& word);
-    void commitMove(int player, bool byLastLookup);
-    void keepTrial(int player);
+    void commitMove(int player, const MovePlan& plan);
+    void keepTrial(int player, const MovePlan& plan);
     void handOverAfterCommit(int player);
     void endTurnWithEmptyBag(int player);
     void showResult();
@@ -173,21 +181,16 @@ private:
     GameView& m_view;
     PlayerDialogs& m_dialogs;
     const WordFiles& m_words;
-    GameState m_state;
-    std::array<Rack, 2> m_racks;
-    Bag m_bag;
-    std::array<char, SquareCount> m_squareTags{};
-    std::string m_centreTooltip;
-    bool m_running = false;
+    Position m_position;
+    GameRecord m_record;
+    UnknownWords m_unknownWords = UnknownWords::Ask;   // of the VALIDER being checked
+    std::optional<std::array<char, BagSize>> m_fixedDeal;
+    // The tile each bag button held when the bag was filled: a tile put back into the bag
+    // goes back behind a button of its letter.
+    std::array<char, BagSize> m_filledBag{};
     bool m_training = false;
     bool m_committing = false;               // validateCommitting under way
     std::optional<TrialMove> m_trial;
-    std::vector<int> m_lastMove;
-    std::array<bool, SquareCount> m_committedJokers{};
-    std::vector<std::string> m_moveWords;   // the words of the move being checked, in order
-    UnknownWords m_unknownWords = UnknownWords::Ask;   // of the VALIDER being checked
-    std::vector<SheetLine> m_sheet;
-    std::optional<std::array<char, BagSize>> m_fixedDeal;
     UnitRandom m_random = clockSeededRandom();
 };
 

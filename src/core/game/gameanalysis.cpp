@@ -35,6 +35,20 @@ std::array<PlayerTotals, 2> GameAnalysis::totals() const
     return totals;
 }
 
+std::vector<PlayedTurn> playedTurnsOf(const GameRecord& record)
+{
+    std::vector<PlayedTurn> turns;
+    for (const RecordEntry& entry : record.entries) {
+        if (entry.kind != EntryKind::Move && entry.kind != EntryKind::Pass)
+            continue;
+        PlayedTurn turn{entry.player, rackTiles(entry.rackBefore), {}};
+        for (const LaidTile& tile : entry.laid)
+            turn.tiles.push_back(PlacedTile{tile.square, tile.letter, tile.joker});
+        turns.push_back(std::move(turn));
+    }
+    return turns;
+}
+
 GameAnalysis gameAnalysisOf(const std::vector<PlayedTurn>& turns, std::array<std::string, 2> names,
                             std::array<bool, 2> computers, int playerCount)
 {

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/gamerecord.h"
+#include "core/model/position.h"
 #include "core/rules/moveanalysis.h"
 #include "core/words/wordgraph.h"
 
@@ -52,6 +53,9 @@ struct GameAnalysis {
     // The analysed turns of each player added up.
     std::array<PlayerTotals, 2> totals() const;
 };
+
+// The moves and passes of a game's record, in order.
+std::vector<PlayedTurn> playedTurnsOf(const GameRecord& record);
 
 // The positions of the turns, each board rebuilt from the moves before it; nothing analysed.
 GameAnalysis gameAnalysisOf(const std::vector<PlayedTurn>& turns, std::array<std::string, 2> names,

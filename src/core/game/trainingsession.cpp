@@ -72,7 +72,7 @@ void TrainingSession::drawTurn(const WordGraph& graph)
         m_ranked = rankMoves(knownMoves(graph), -1);
         if (m_ranked.empty()) {
             m_view.rackWithoutMove(rack);
-            if (m_game.state().bagLeft == 0)
+            if (m_game.position().bagLeft == 0)
                 break;   // the same tiles would come back
             m_game.returnRackToBag(Person);
             ++withoutMove;
@@ -95,9 +95,9 @@ void TrainingSession::fillRack()
                 buttons.push_back(button);
         if (buttons.empty())
             return;
-        const int before = m_game.state().bagLeft;
+        const int before = m_game.position().bagLeft;
         m_game.clickBagButton(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(m_random)]);
-        if (m_game.state().bagLeft == before)
+        if (m_game.position().bagLeft == before)
             return;   // the rack was full
     }
 }
@@ -119,7 +119,7 @@ std::string TrainingSession::tilesLeft() const
 // The graph may lag behind a word file changed a moment ago: the files decide.
 std::vector<FoundMove> TrainingSession::knownMoves(const WordGraph& graph) const
 {
-    const GameState& state = m_game.state();
+    const Position& state = m_game.position();
     const bool firstMove = state.turnNumber == 1;
     std::vector<FoundMove> moves = findMoves(state.board, rackText(), firstMove, graph);
     std::erase_if(moves, [&](const FoundMove& move) {
@@ -172,7 +172,7 @@ void TrainingSession::pass()
 // What VALIDER would commit for the tiles laid, asking nothing: every word must be known.
 std::optional<TrialMove> TrainingSession::laidMoveIfLegal() const
 {
-    const GameState& state = m_game.state();
+    const Position& state = m_game.position();
     const std::vector<MoveSlot> laid = laidTiles(state);
     if (laid.empty() || (state.turnNumber == 1 && laid.size() == 1))
         return std::nullopt;
@@ -200,7 +200,7 @@ void TrainingSession::score(std::optional<TrialMove> played)
 {
     m_turn.played = std::move(played);
     if (m_competitor) {
-        const bool bagEmpty = m_game.state().bagLeft == 0;
+        const bool bagEmpty = m_game.position().bagLeft == 0;
         m_turn.competitor = m_competitor->pickMove(m_ranked, m_turn.rack, bagEmpty);
         m_totals.competitor += m_turn.competitor ? m_turn.competitor->points : 0;
     }
@@ -219,7 +219,7 @@ std::optional<ComputerAction> TrainingSession::nextTopStep() const
 {
     if (m_phase != TrainingPhase::Revealing)
         return std::nullopt;
-    const std::size_t laid = std::size_t(m_game.state().nextSlot - 1);
+    const std::size_t laid = std::size_t(m_game.position().nextSlot - 1);
     if (laid >= m_turn.top.tiles.size())
         return ComputerAction{ComputerAction::Kind::Validate};
     const PlacedTile& tile = m_turn.top.tiles[laid];

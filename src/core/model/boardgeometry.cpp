@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 

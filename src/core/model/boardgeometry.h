@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 

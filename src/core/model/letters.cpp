@@ -18,12 +18,12 @@ const std::array<LetterKind, KindCount>& letterTable()
     return table;
 }
 
-void fillLetterTable(GameState& state)
+void fillLetterTable(LetterStock& stock)
 {
     const auto& table = letterTable();
     for (int i = 0; i < KindCount; ++i) {
-        state.letters[i] = table[i].tile;
-        state.letterStock[i] = table[i].count;
+        stock.letters[i] = table[i].tile;
+        stock.counts[i] = table[i].count;
     }
 }
 

@@ -1,9 +1,10 @@
 // The letter set: 27 kinds of tile with their counts in a full bag, points and picture positions.
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 
@@ -21,8 +22,14 @@ const std::array<LetterKind, KindCount>& letterTable();
 constexpr int EmptySlotPicture = 28;
 constexpr int JokerPicture = 27;
 
-// Loads state.letters and state.letterStock from the table.
-void fillLetterTable(GameState& state);
+// The tiles not yet dealt, by kind: the bag shuffle's working table.
+struct LetterStock {
+    std::array<char, KindCount> letters{};
+    std::array<int, KindCount> counts{};
+};
+
+// Loads the stock with a full bag from the table.
+void fillLetterTable(LetterStock& stock);
 
 // Points of a one-character tile text, compared exactly; any other text gives 0.
 int letterValue(std::string_view tile);

@@ -18,24 +18,24 @@ UnitRandom clockSeededRandom()
 
 namespace {
 
-int pickKind(const GameState& state, const UnitRandom& random)
+int pickKind(const LetterStock& stock, const UnitRandom& random)
 {
     // A source that returns 1.0 or more still names the last kind, never one past it.
     int index = std::clamp(static_cast<int>(random() * KindCount), 0, KindCount - 1);
-    for (int tried = 0; tried < KindCount && state.letterStock[index] < 1; ++tried)
+    for (int tried = 0; tried < KindCount && stock.counts[index] < 1; ++tried)
         index = (index + 1) % KindCount;
     return index;
 }
 
 }  // namespace
 
-std::array<char, BagSize> shuffleBag(GameState& state, const UnitRandom& random)
+std::array<char, BagSize> shuffleBag(LetterStock& stock, const UnitRandom& random)
 {
     std::array<char, BagSize> tiles{};
     for (char& tile : tiles) {
-        const int kind = pickKind(state, random);
-        --state.letterStock[kind];
-        tile = state.letters[kind];
+        const int kind = pickKind(stock, random);
+        --stock.counts[kind];
+        tile = stock.letters[kind];
     }
     return tiles;
 }

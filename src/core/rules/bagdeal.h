@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/model/gamestate.h"
+#include "core/model/letters.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 
@@ -16,10 +17,10 @@ using UnitRandom = std::function<double()>;
 // A generator seeded from the clock, so that every game deals differently.
 UnitRandom clockSeededRandom();
 
-// Deals the 102 tiles from state.letters and state.letterStock (filled by fillLetterTable),
+// Deals the 102 tiles from the stock (filled by fillLetterTable),
 // button 0 first. Each tile first picks one of the 27 kinds with equal chance, then moves
 // forward, past 26 back to 0, to the next kind still in stock. Leaves every stock at 0.
-std::array<char, BagSize> shuffleBag(GameState& state, const UnitRandom& random);
+std::array<char, BagSize> shuffleBag(LetterStock& stock, const UnitRandom& random);
 
 // True when the tiles are exactly the full letter set (each kind as often as a full bag holds).
 bool isFullLetterSet(const std::array<char, BagSize>& tiles);

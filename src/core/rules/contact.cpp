@@ -12,7 +12,7 @@ namespace tessimo {
 
 namespace {
 
-bool touchesCommitted(const GameState& state, int square)
+bool touchesCommitted(const Position& state, int square)
 {
     return isCommitted(state, leftOf(square)) || isCommitted(state, rightOf(square))
         || isCommitted(state, above(square)) || isCommitted(state, below(square));
@@ -20,7 +20,7 @@ bool touchesCommitted(const GameState& state, int square)
 
 }  // namespace
 
-bool checkContact(const GameState& state, const std::array<char, 7>& rackTags)
+bool checkContact(const Position& state, const std::array<char, 7>& rackTags)
 {
     const bool tileLeftRack = std::find(rackTags.begin(), rackTags.end(), '.') != rackTags.end();
     const std::vector<MoveSlot> tiles = laidTiles(state);

@@ -44,7 +44,7 @@ std::optional<FoundMove> readPlayedMove(const std::array<BoardCell, SquareCount>
     const std::optional<MoveDirection> direction = tiles.empty() ? std::nullopt : directionOf(tiles);
     if (!direction)
         return std::nullopt;
-    GameState state;
+    Position state;
     state.board = board;
     state.turnNumber = firstMove ? 1 : 2;
     state.nextSlot = 1;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 #include "core/rules/movefinder.h"
 #include "core/words/wordgraph.h"
 

@@ -53,7 +53,6 @@ public:
             m_rackSize += n;
         m_scratch.board = board;
         m_scratch.turnNumber = firstMove ? 1 : 2;
-        m_scratch.dropMark.fill(0);
     }
 
     std::vector<FoundMove> run()
@@ -289,7 +288,7 @@ private:
     int m_line = 0;
     std::array<PlacedTile, RackSize> m_laid{};
     int m_laidCount = 0;
-    GameState m_scratch;
+    Position m_scratch;
     std::vector<FoundMove> m_moves;
 };
 
@@ -349,7 +348,7 @@ std::vector<FoundMove> findMoves(const std::array<BoardCell, SquareCount>& board
 std::vector<std::string> moveWords(const std::array<BoardCell, SquareCount>& board,
                                    const FoundMove& move, bool firstMove)
 {
-    GameState state;
+    Position state;
     state.board = board;
     state.turnNumber = firstMove ? 1 : 2;
     state.nextSlot = 1;

@@ -5,7 +5,7 @@
 // they are the points VALIDER commits, the 50-point bonus for seven tiles included.
 //
 //     const std::vector<FoundMove> moves =
-//         findMoves(game.state().board, "EASTR*U", game.state().turnNumber == 1, graph);
+//         findMoves(game.position().board, "EASTR*U", game.position().turnNumber == 1, graph);
 //     const std::vector<FoundMove> best = rankMoves(moves, 5);    // the hint's five
 #pragma once
 
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 #include "core/words/wordgraph.h"
 
 namespace tessimo {

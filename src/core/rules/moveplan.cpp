@@ -49,7 +49,7 @@ int movePoints(const MovePlan& plan, int tilesLaid)
     return points;
 }
 
-MovePlan readMove(const GameState& state)
+MovePlan readMove(const Position& state)
 {
     WordReader reader(state);
     const std::vector<MoveSlot>& tiles = reader.tiles();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 
@@ -37,13 +37,13 @@ constexpr int pointsOf(const WordCheck& check) { return check.wordPoints * check
 int movePoints(const MovePlan& plan, int tilesLaid);
 
 // Contact rule, with the rack's slot tags ('.' for empty) to know whether any tile left it.
-bool checkContact(const GameState& state, const std::array<char, 7>& rackTags);
+bool checkContact(const Position& state, const std::array<char, 7>& rackTags);
 
 // The words of the move laid in state.moveSlots 1..nextSlot-1 (two or more tiles on the first
 // move, one or more later), after the contact rule held. The words come in look-up order with
 // wordPoints and wordFactor as they stand when each is looked up; accepting all of them commits
 // by `commit`. No checks means there is no word to read (nothing laid, a first move of one tile,
 // or a single tile without a committed neighbour): nothing is looked up or committed.
-MovePlan readMove(const GameState& state);
+MovePlan readMove(const Position& state);
 
 }  // namespace tessimo

@@ -20,7 +20,7 @@ constexpr std::array<Step, 4> Steps{{
 
 // The first tile of the first move: where a word of up to seven tiles, laid onward, reaches
 // the centre square.
-PlacementVerdict firstTileOfGame(const GameState& state, int square)
+PlacementVerdict firstTileOfGame(const Position& state, int square)
 {
     if (square == CentreSquare)
         return {true, state.direction};
@@ -32,12 +32,12 @@ PlacementVerdict firstTileOfGame(const GameState& state, int square)
 }
 
 // A skip passes over one square, and only over a committed tile, which becomes part of the word.
-bool maySkip(const GameState& state, int between)
+bool maySkip(const Position& state, int between)
 {
-    return state.turnNumber > 1 && state.dropMark[between] == 0 && !state.board[between].isFree;
+    return state.turnNumber > 1 && !state.board[between].isFree;
 }
 
-bool stepFits(const GameState& state, int previous, int square, const Step& step)
+bool stepFits(const Position& state, int previous, int square, const Step& step)
 {
     if (square != previous + step.offset)
         return false;
@@ -49,7 +49,7 @@ bool stepFits(const GameState& state, int previous, int square, const Step& step
 
 }  // namespace
 
-PlacementVerdict judgePlacement(const GameState& state, int square)
+PlacementVerdict judgePlacement(const Position& state, int square)
 {
     if (square < 0 || square >= SquareCount || state.nextSlot < 1 || state.nextSlot > 15)
         return {false, state.direction};

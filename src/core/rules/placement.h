@@ -2,7 +2,7 @@
 // to right along a row or from top to bottom down a column.
 #pragma once
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 
@@ -14,6 +14,6 @@ struct PlacementVerdict {
 // Judges a drop on a free square (its tag "."), from turnNumber, nextSlot, the move slots,
 // direction and the committed board. Only a committed square may be skipped: a square that was
 // dropped on and taken back is empty again and would leave a blank inside the word.
-PlacementVerdict judgePlacement(const GameState& state, int square);
+PlacementVerdict judgePlacement(const Position& state, int square);
 
 }  // namespace tessimo

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 #include "core/rules/scoresheet.h"
 
 namespace tessimo {

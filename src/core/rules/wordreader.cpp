@@ -14,7 +14,7 @@ bool onBoard(int square) { return square >= 0 && square < SquareCount; }
 
 }  // namespace
 
-std::vector<MoveSlot> laidTiles(const GameState& state)
+std::vector<MoveSlot> laidTiles(const Position& state)
 {
     std::vector<MoveSlot> tiles;
     const int end = std::clamp(state.nextSlot, 1, int(state.moveSlots.size()));
@@ -25,7 +25,7 @@ std::vector<MoveSlot> laidTiles(const GameState& state)
     return tiles;
 }
 
-bool isCommitted(const GameState& state, std::optional<int> square)
+bool isCommitted(const Position& state, std::optional<int> square)
 {
     return square && onBoard(*square) && !state.board[*square].isFree;
 }

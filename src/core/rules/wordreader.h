@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 #include "core/rules/moveplan.h"
 
 namespace tessimo {
 
 // The tiles of the move in progress (slots 1 to nextSlot - 1) that lie on the board.
-std::vector<MoveSlot> laidTiles(const GameState& state);
+std::vector<MoveSlot> laidTiles(const Position& state);
 
 // True when the square exists and holds a committed tile.
-bool isCommitted(const GameState& state, std::optional<int> square);
+bool isCommitted(const Position& state, std::optional<int> square);
 
 // The neighbours of a square before and after it along a line of the given step (left and
 // right, or above and below); a side that is not visited, or off the board, is none.
@@ -29,12 +29,12 @@ LineSides lineSides(int square, bool visitBefore, bool visitAfter, int step);
 
 class WordReader {
 public:
-    explicit WordReader(const GameState& state) : m_state(state), m_tiles(laidTiles(state))
+    explicit WordReader(const Position& state) : m_state(state), m_tiles(laidTiles(state))
     {
         m_plan.checks.reserve(RackSize + 1);   // a main word and a cross word per tile at most
     }
 
-    const GameState& state() const { return m_state; }
+    const Position& state() const { return m_state; }
     // The tiles of the move, read once: the move search reads many moves in a row.
     const std::vector<MoveSlot>& tiles() const { return m_tiles; }
     bool isCommitted(std::optional<int> square) const
@@ -69,7 +69,7 @@ public:
     MovePlan takePlan() { return std::move(m_plan); }
 
 private:
-    const GameState& m_state;
+    const Position& m_state;
     std::vector<MoveSlot> m_tiles;
     std::string m_word;
     int m_wordPoints = 0;

@@ -164,7 +164,8 @@ void GameSession::startGame(int playerCount, const std::string& name1, const std
     m_fixedSeed.reset();
     if (level)
         m_graphs.startBuilding();   // on a worker thread: the deal goes on meanwhile
-    m_game.startGame(playerCount, name1, name2);
+    m_game.startGame(playerCount, name1, name2,
+                     level ? std::optional<int>(int(*level)) : std::nullopt);
     if (!m_game.running())
         return;
     focusBag();
@@ -208,7 +209,6 @@ void GameSession::showScoreSheet()
 
 void GameSession::gameOpened()
 {
-    m_playedTurns.clear();
     m_board = addWindow(new BoardWindow(m_game), false);
     m_board->placeFrame(BoardFrame);
     m_board->show();
@@ -220,7 +220,7 @@ void GameSession::gameOpened()
     m_bag->setTitleHighlighted(false);   // only the enabled rack's bar is
     m_bag->placeFrame(BagFrame);
     m_bag->show();
-    if (m_game.state().playerCount == 2)
+    if (m_game.position().playerCount == 2)
         openRack(1);
     m_keyboard->setWindows(boardWindow(), bagWindow(), rackWindow(0), rackWindow(1));
     if (RackWindow* computer = m_computer->hasOpponent() ? rackWindow(ComputerPlayer::Player) : nullptr)
@@ -442,9 +442,8 @@ void GameSession::rackReordered(int)
     refresh();
 }
 
-void GameSession::moveCommitted(int player, const std::string&, const std::string&)
+void GameSession::moveCommitted(int, const std::string&, const std::string&)
 {
-    keepTurn(player, false);
     gameChanged();
     if (m_sheet)
         m_sheet->refresh();
@@ -471,7 +470,6 @@ void GameSession::moveRefused(MoveRefusal why)
 // its own notice, shown before it passes.
 void GameSession::turnPassed(int player)
 {
-    keepTurn(player, true);
     if (m_sheet)
         m_sheet->refresh();
     if (m_computer->hasOpponent() && player == ComputerPlayer::Player)
@@ -499,27 +497,10 @@ void GameSession::quitProgram()
     Q_EMIT quitRequested();
 }
 
-// Told right after the commit (the laid tiles have left the rack and lie on the board) or the
-// pass (the laid tiles are back on the rack): the rack before the turn is what remains plus
-// what was laid.
-void GameSession::keepTurn(int player, bool passed)
-{
-    const Rack& rack = m_game.rack(player);
-    PlayedTurn turn{player, rackTiles(std::string(rack.slots.begin(), rack.slots.end())), {}};
-    if (!passed) {
-        for (const int square : m_game.lastMoveSquares()) {
-            const bool joker = m_game.isJoker(square);
-            const char letter = m_game.state().board[std::size_t(square)].letter;
-            turn.tiles.push_back({square, letter, joker});
-            turn.rack.push_back(joker ? '*' : letter);
-        }
-    }
-    m_playedTurns.push_back(std::move(turn));
-}
-
 void GameSession::showAnalysis()
 {
-    if (m_playedTurns.empty()) {
+    std::vector<PlayedTurn> turns = playedTurnsOf(m_game.record());
+    if (turns.empty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Analyse de la partie"),
                         QStringLiteral("Aucun coup à analyser : jouez d'abord un coup, puis revenez ici."),
                         QMessageBox::Ok, m_area->window());
@@ -531,8 +512,8 @@ void GameSession::showAnalysis()
     // A new analysis each time: the game may have gone on since the last one.
     delete m_analysis.data();
     const bool computer = m_computer->hasOpponent();
-    GameAnalysis analysis = gameAnalysisOf(m_playedTurns, {m_game.rack(0).caption, m_game.rack(1).caption},
-                                           {false, computer}, std::max(1, m_game.state().playerCount));
+    GameAnalysis analysis = gameAnalysisOf(turns, {m_game.rack(0).caption, m_game.rack(1).caption},
+                                           {false, computer}, std::max(1, m_game.position().playerCount));
     m_graphs.startBuilding();   // the worker waits for it if need be
     WordGraphSource* graphs = &m_graphs;
     m_analysis = new AnalysisWindow(std::move(analysis), [graphs](const AnalysedTurn& turn) {

@@ -116,7 +116,6 @@ private:
     void openHintWindow();
     void stopHintWait();
     void closeOptions();
-    void keepTurn(int player, bool passed);
     GameSubWindow* addWindow(QWidget* content, bool framed, bool movable = false);
     void openRack(int player);
     void openPassDialog();
@@ -145,7 +144,6 @@ private:
     QPointer<ScoreSheetWindow> m_sheet;
     QPointer<AnalysisWindow> m_analysis;
     // Every turn of the running game (or of the last one): the rack before it and the tiles laid.
-    std::vector<PlayedTurn> m_playedTurns;
     PlayerDialogs& m_dialogs;
 };
 

@@ -147,7 +147,7 @@ bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter: validate(player); return true;
     case Qt::Key_Escape: {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         const int first = state.nextSlot > 1 ? state.moveSlots[1].cell : -1;
         m_game.takeBack(player);
         if (first >= 0 && m_game.squareTag(first) == '.')
@@ -155,7 +155,7 @@ bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
         return true;
     }
     case Qt::Key_Backspace: {
-        const GameState& state = m_game.state();
+        const Position& state = m_game.position();
         const int last = state.nextSlot > 1 ? state.moveSlots[state.nextSlot - 1].cell : -1;
         m_game.takeBackLast(player);
         if (last >= 0 && m_game.squareTag(last) == '.')
@@ -175,7 +175,7 @@ bool KeyboardPlay::handleMoveKey(int player, QKeyEvent* event)
 // to be typed again.
 void KeyboardPlay::validate(int player)
 {
-    const GameState& state = m_game.state();
+    const Position& state = m_game.position();
     const int first = state.nextSlot > 1 ? state.moveSlots[1].cell : -1;
     m_game.validate(player);
     if (m_board && first >= 0 && m_game.running() && m_game.squareTag(first) == '.')
@@ -200,9 +200,9 @@ void KeyboardPlay::lay(int player, char tile)
     }
     if (!m_game.beginDrag(player, *slot))
         return;
-    const int laidBefore = m_game.state().nextSlot;
+    const int laidBefore = m_game.position().nextSlot;
     m_game.dropTile(player, *slot, m_board->cursorSquare());
-    if (m_board && m_game.running() && m_game.state().nextSlot > laidBefore)
+    if (m_board && m_game.running() && m_game.position().nextSlot > laidBefore)
         advanceCursor();
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 
 namespace tessimo {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "core/model/boardgeometry.h"
-#include "core/model/gamestate.h"
+#include "core/model/position.h"
 #include "core/model/letters.h"
 
 namespace tessimo {

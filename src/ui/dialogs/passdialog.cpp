@@ -78,7 +78,7 @@ PassDialog::PassDialog(Game& game, QWidget* parent)
     layout->addStretch(1);
 
     // A player alone has nobody to pass to.
-    const bool canPass = game.state().playerCount != 1;
+    const bool canPass = game.position().playerCount != 1;
     for (const char* name : {"cmd2", "Label2_1"})
         findChild<QWidget*>(QString::fromLatin1(name))->setVisible(canPass);
 

@@ -179,7 +179,6 @@ void RackWindow::refresh()
     if (!rack.caption.empty())
         setWindowTitle(plainTitle(rack.caption));
     m_score->setText(QString::fromStdString(rack.scoreText()));
-    m_pass->setEnabled(rack.passEnabled);
     // A screen reader names the tiles to the player whose turn it is, as his eyes would.
     const bool plays = m_game.activePlayer() == m_player;
     for (int i = 0; i < RackSize; ++i) {

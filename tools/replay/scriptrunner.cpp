@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/game/savedgame.h"
 #include "core/rules/bagdeal.h"
 
 namespace tessimo {
@@ -111,7 +112,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         Handler handler;
         bool needsGame;
     };
-    static const std::array<Command, 19> Commands{{
+    static const std::array<Command, 21> Commands{{
         {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
         {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
         {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
@@ -122,6 +123,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         {"echanger", &ScriptRunner::echanger, true},
         {"computer", &ScriptRunner::computer, false}, {"seed", &ScriptRunner::seed, false},
         {"hint", &ScriptRunner::hint, true},         {"temps", &ScriptRunner::temps, true},
+        {"save", &ScriptRunner::save, true},         {"open", &ScriptRunner::open, false},
     }};
     for (const Command& command : Commands) {
         if (tokens.front() != command.name)
@@ -171,8 +173,10 @@ void ScriptRunner::newGame(const Tokens& tokens)
     if (players == 2 && m_nextComputer) {
         if (tokens.size() > 3)
             throw ScriptError("le second joueur est l'ordinateur : pas de second nom");
-        m_computer = std::make_unique<ComputerPlayer>(*std::exchange(m_nextComputer, std::nullopt), m_seed);
-        m_game.startGame(players, playerNameFromBox(box(2), 0), std::string(ComputerName));
+        const ComputerLevel level = *std::exchange(m_nextComputer, std::nullopt);
+        m_computer = std::make_unique<ComputerPlayer>(level, m_seed);
+        m_game.startGame(players, playerNameFromBox(box(2), 0), std::string(ComputerName),
+                         int(level));
         return;
     }
     m_game.startGame(players, playerNameFromBox(box(2), 0), playerNameFromBox(box(3), 1));
@@ -329,6 +333,49 @@ void ScriptRunner::trainingActs()
     m_training->layTop(*graphs().current());
     if (m_training->phase() == TrainingPhase::Revealing)
         throw ScriptError("le top n'a pas pu être posé");
+}
+
+// The game as a file beside the script (or where the path leads).
+void ScriptRunner::save(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 1);
+    const SavedGame kept{m_game.position(), m_game.record(), savedGameDateNow()};
+    if (const auto problem = writeSavedGame(scriptPath(tokens[1]), savedGameText(kept)))
+        throw ScriptError("impossible d'enregistrer « " + tokens[1] + " » : " + *problem);
+    m_out << "saved " << tokens[1] << '\n';
+}
+
+// A kept game in place of the running one, without asking; LETTERS, when given, are the bag's
+// tiles laid on the buttons still in the bag, lowest button first.
+void ScriptRunner::open(const Tokens& tokens)
+{
+    expectArguments(tokens, 1, 2);
+    const SavedGameRead read = readSavedGame(scriptPath(tokens[1]));
+    if (!read.game)
+        throw ScriptError(read.problem);
+    if (tokens.size() == 3 && (tokens[2].size() != std::size_t(read.game->position.bagLeft)))
+        throw ScriptError("les lettres du sac doivent être exactement celles qui y restent");
+    m_game.closeGame();
+    std::optional<std::string_view> order;
+    if (tokens.size() == 3)
+        order = tokens[2];
+    if (!m_game.resumeGame(read.game->position, read.game->record, order))
+        throw ScriptError(read.game->position.phase == Phase::Ended
+                              ? "cette partie est terminée"
+                              : "les lettres du sac doivent être exactement celles qui y restent");
+    m_computer.reset();
+    m_training.reset();
+    const PlayerInfo& second = read.game->record.players[1];
+    if (read.game->record.playerCount == 2 && second.kind == PlayerKind::Computer)
+        m_computer = std::make_unique<ComputerPlayer>(ComputerLevels[std::size_t(second.computerLevel)],
+                                                      m_seed);
+    m_out << "opened " << tokens[1] << '\n';
+}
+
+std::filesystem::path ScriptRunner::scriptPath(const std::string& name) const
+{
+    const std::filesystem::path path(name);
+    return path.is_absolute() ? path : m_scriptFolder / path;
 }
 
 WordGraphSource& ScriptRunner::graphs()

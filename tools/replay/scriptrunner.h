@@ -51,6 +51,9 @@ private:
     void hint(const Tokens& tokens);
     void newTraining(const Tokens& tokens);
     void temps(const Tokens& tokens);
+    void save(const Tokens& tokens);
+    void open(const Tokens& tokens);
+    std::filesystem::path scriptPath(const std::string& name) const;
 
     // The computer's steps while its rack is the enabled one.
     void computerActs();

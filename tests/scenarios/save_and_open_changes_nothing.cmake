@@ -1,0 +1,22 @@
+# The transcript of a game saved and opened again, with the lines that save and open print left
+# out, is the transcript of the same game played without them.
+# Called as: cmake -DFOLDER=<tests/scenarios> -P save_and_open_changes_nothing.cmake
+cmake_minimum_required(VERSION 3.20)
+file(STRINGS ${FOLDER}/save_and_open.expected kept)
+file(STRINGS ${FOLDER}/whole_game_two_players.expected played)
+set(left "")
+set(skipping FALSE)
+foreach(line IN LISTS kept)
+  if(line MATCHES "^saved ")
+    set(skipping TRUE)
+  endif()
+  if(NOT skipping)
+    list(APPEND left "${line}")
+  endif()
+  if(line MATCHES "^opened ")
+    set(skipping FALSE)
+  endif()
+endforeach()
+if(NOT left STREQUAL played)
+  message(FATAL_ERROR "saving and opening changed the rest of the game")
+endif()

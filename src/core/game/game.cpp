@@ -89,10 +89,11 @@ char Game::squareTag(int square) const
 
 // ---- What the windows show, from the position ----
 
-Rack Game::rack(int player) const
+const Rack& Game::rack(int player) const
 {
     const Seat& seat = m_position.seats.at(player);
-    Rack rack;
+    Rack& rack = m_rackViews[player];
+    rack = Rack{};
     rack.slots = seat.rack;
     rack.showsEmptyPicture = seat.showsEmptyPicture;
     rack.caption = seat.player.name;
@@ -102,9 +103,10 @@ Rack Game::rack(int player) const
     return rack;
 }
 
-Bag Game::bag() const
+const Bag& Game::bag() const
 {
-    Bag bag;
+    Bag& bag = m_bagView;
+    bag = Bag{};
     bag.letters = m_position.bagTiles;
     bag.inBag = m_position.inBag;
     bag.open = running();
@@ -144,9 +146,10 @@ bool Game::bagFirst()
     return true;
 }
 
-std::vector<SheetLine> Game::scoreSheet() const
+const std::vector<SheetLine>& Game::scoreSheet() const
 {
-    std::vector<SheetLine> sheet;
+    std::vector<SheetLine>& sheet = m_sheetView;
+    sheet.clear();
     for (const RecordEntry& entry : m_record.entries) {
         if (entry.kind != EntryKind::Move && entry.kind != EntryKind::Pass)
             continue;

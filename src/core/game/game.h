@@ -127,8 +127,10 @@ public:
     const Position& position() const { return m_position; }
     // Every draw, move and pass of the running game, or of the last one once it has ended.
     const GameRecord& record() const { return m_record; }
-    Rack rack(int player) const;
-    Bag bag() const;
+    // Views computed from the position at each call, kept in the game so that references to
+    // them (and iterators into them) stay valid while the game lives.
+    const Rack& rack(int player) const;
+    const Bag& bag() const;
     const WordFiles& words() const { return m_words; }
     char squareTag(int square) const;                            // '.' or a letter, laid or committed
     std::string centreTooltip() const;
@@ -138,8 +140,9 @@ public:
     std::vector<int> laidSquares() const;                        // the tiles laid this turn
     const std::vector<int>& lastMoveSquares() const { return m_position.lastMove; }   // last committed move
     bool isJoker(int square) const;                              // a joker lies there, laid or committed
-    // The score sheet of the running game, or of the last one once it has ended.
-    std::vector<SheetLine> scoreSheet() const;
+    // The score sheet of the running game, or of the last one once it has ended, drawn from
+    // the record at each call.
+    const std::vector<SheetLine>& scoreSheet() const;
 
 private:
     void open(int playerCount, const std::string& name1, const std::string& name2,
@@ -183,6 +186,9 @@ private:
     const WordFiles& m_words;
     Position m_position;
     GameRecord m_record;
+    mutable std::array<Rack, 2> m_rackViews;
+    mutable Bag m_bagView;
+    mutable std::vector<SheetLine> m_sheetView;
     UnknownWords m_unknownWords = UnknownWords::Ask;   // of the VALIDER being checked
     std::optional<std::array<char, BagSize>> m_fixedDeal;
     // The tile each bag button held when the bag was filled: a tile put back into the bag

@@ -12,9 +12,9 @@
 #include "core/game/computerplayer.h"
 #include "core/game/savedgame.h"
 #include "core/words/wordgraph.h"
+#include "support/fakeplayers.h"
 #include "support/frenchwords.h"
 #include "support/quietplayers.h"
-#include "support/wordfolder.h"
 
 using namespace tessimo;
 namespace fs = std::filesystem;
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Match {
-    testing::TempWordFolder folder;
+    tessimo::testing::TempWordFolder folder;
     std::vector<SavedGame> afterEachMove;   // the game as written after each committed move
 };
 
@@ -31,10 +31,10 @@ const Match& match()
 {
     static const Match* const played = [] {
         auto* m = new Match;
-        m->folder.add(testing::sampledFrenchWords(8, 4));
+        m->folder.add(tessimo::testing::sampledFrenchWords(8, 4));
         const WordFiles files(m->folder.path());
         const WordGraph graph = WordGraph::fromFolder(m->folder.path());
-        testing::QuietPlayers players;
+        tessimo::testing::QuietPlayers players;
         Game game(players, players, files);
         std::mt19937 random(5);
         game.setRandomSource([&random] { return std::uniform_real_distribution<double>(0, 1)(random); });
@@ -82,7 +82,7 @@ void BM_OpenFullMatch(benchmark::State& state)
 {
     const fs::path path = match().folder.path() / "match.tessimo";
     writeSavedGame(path, savedGameText(match().afterEachMove.back()));
-    testing::QuietPlayers players;
+    tessimo::testing::QuietPlayers players;
     const WordFiles files(match().folder.path());
     for (auto _ : state) {
         const SavedGameRead read = readSavedGame(path);

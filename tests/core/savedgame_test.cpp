@@ -357,13 +357,10 @@ WriteCounts killWritesAtRandom(const std::filesystem::path& path, const std::vec
             }
         }
         ::close(pipeEnds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
         std::size_t lastWritten = current;
         std::size_t lastTried = current;
         std::uint32_t report = 0;
-        while (::read(pipeEnds[0], &report, sizeof report) == sizeof report) {
+        const auto take = [&] {
             lastTried = report & 0x7fffffffu;
             if (report & 0x80000000u) {
                 lastWritten = lastTried;
@@ -371,7 +368,16 @@ WriteCounts killWritesAtRandom(const std::filesystem::path& path, const std::vec
             } else {
                 ++counts.failed;
             }
-        }
+        };
+        // One write finished first, however slow the disk: the kill then falls anywhere in the
+        // writes that follow.
+        if (::read(pipeEnds[0], &report, sizeof report) == sizeof report)
+            take();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        while (::read(pipeEnds[0], &report, sizeof report) == sizeof report)
+            take();
         ::close(pipeEnds[0]);
         const SavedGameRead read = readSavedGame(path);
         if (!read.game) {

@@ -310,3 +310,54 @@ TEST(WordFileEditor, RemovalChangesTheReadingByTheRemovedWordOnly)
     }
     EXPECT_GT(removals, 50);
 }
+
+// A big removal tells its progress and can be stopped until the new file is in place: stopped,
+// it leaves the file and its folder as they were.
+TEST(WordFileEditor, BigRemovalTellsItsProgressAndStopsWhenCancelled)
+{
+    std::string content;
+    Strings words;
+    for (int i = 0; i < 300000; ++i) {
+        std::string word = "AAAAAAAA";
+        for (int n = i, c = 7; n > 0; n /= 26, --c)
+            word[std::size_t(c)] = char('A' + n % 26);
+        content += word + "\r\n";
+        if (i % 3 == 0)
+            words.push_back(word);
+    }
+    enum class Stop { Never, AtFirstProgress, BeforeTheNewFileIsInPlace };
+    for (const Stop stop : {Stop::Never, Stop::AtFirstProgress, Stop::BeforeTheNewFileIsInPlace}) {
+        SCOPED_TRACE(int(stop));
+        WordFolder folder;
+        WordFileEditor editor(folder.path());
+        writeFile(editor.files().fileFor(8), content);
+        WorkCancel work;
+        std::vector<int> percents;
+        work.setProgressHandler([&](int percent) {
+            percents.push_back(percent);
+            if (stop == Stop::AtFirstProgress)
+                work.cancel();
+        });
+        editor.setReplaceHook([&] {
+            if (stop == Stop::BeforeTheNewFileIsInPlace)
+                work.cancel();
+        });
+        const RemoveResult result = editor.remove(8, words, &work);
+        ASSERT_FALSE(percents.empty());
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_EQ(filesIn(folder.path()), (Strings{"dico8.dbf"})) << "no temporary file left";
+        if (stop == Stop::Never) {
+            EXPECT_TRUE(result.ok) << result.reason;
+            EXPECT_EQ(result.removed.size(), words.size());
+            EXPECT_EQ(percents.back(), 100);
+            EXPECT_EQ(readFile(editor.files().fileFor(8)).size(), content.size() / 3 * 2);
+            continue;
+        }
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.reason, "Retrait annulé : dico8.dbf est inchangé.");
+        EXPECT_EQ(readFile(editor.files().fileFor(8)), content);
+        if (stop == Stop::AtFirstProgress)
+            EXPECT_EQ(percents.size(), 1u) << "stopped at the next check after the cancel";
+    }
+}

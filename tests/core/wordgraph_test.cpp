@@ -120,13 +120,13 @@ void writeBigWordFiles(const std::filesystem::path& folder, std::size_t perFile)
 }  // namespace
 
 // Closing the game or quitting stops a big build at its next check instead of waiting for it
-// (each check comes after BuildCancel::Stretch steps of work); the next need builds again.
+// (each check comes after WorkCancel::Stretch steps of work); the next need builds again.
 TEST(WordGraphSource, CancelStopsABigBuildAtItsNextCheck)
 {
     const WordFolder folder;
     writeBigWordFiles(folder.path(), 100000);
     const WordFiles files(folder.path());
-    BuildCancel whole;
+    WorkCancel whole;
     const std::optional<WordGraph> full = WordGraph::fromFiles(files, whole);
     ASSERT_TRUE(full);
     ASSERT_GT(whole.checks(), 30u) << "the files are too small to show a stop";
@@ -148,7 +148,7 @@ TEST(WordGraphSource, CancelStopsABigBuildAtItsNextCheck)
 
     // A cancel seen by the build ends it at that check, in each part of its work.
     for (const std::size_t stopAt : {std::size_t(2), whole.checks() / 2, whole.checks() - 2}) {
-        BuildCancel cancel;
+        WorkCancel cancel;
         std::optional<WordGraph> built;
         std::atomic<bool> done{false};
         std::thread build([&] {

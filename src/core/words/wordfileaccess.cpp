@@ -196,7 +196,7 @@ void LockedWordFile::cutTo(std::size_t size) const
 
 std::optional<std::string> LockedWordFile::replace(const std::filesystem::path& path,
                                                    std::string_view bytes,
-                                                   const std::function<void()>& beforeRename) const
+                                                   const std::function<bool()>& goOn) const
 {
     std::error_code error;
     const auto target = std::filesystem::canonical(path, error);
@@ -211,8 +211,10 @@ std::optional<std::string> LockedWordFile::replace(const std::filesystem::path& 
         std::filesystem::remove(temporary, error);
         return problem;
     }
-    if (beforeRename)
-        beforeRename();
+    if (goOn && !goOn()) {
+        std::filesystem::remove(temporary, error);
+        return "annulé";
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int failed = errno;
         std::filesystem::remove(temporary, error);

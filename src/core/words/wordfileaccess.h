@@ -48,9 +48,10 @@ public:
     void cutTo(std::size_t size) const;
     // Puts a new file with the bytes in place of this one, at once: a link's target is replaced
     // and the link kept, the owner and mode are kept, or nothing is changed and the problem is
-    // said in French. beforeRename runs when the new file is ready, the lock still held.
+    // said in French. goOn runs when the new file is ready, the lock still held: when it says
+    // false, the new file is dropped and the old one stays (the answer is then "annulé").
     std::optional<std::string> replace(const std::filesystem::path& path, std::string_view bytes,
-                                       const std::function<void()>& beforeRename) const;
+                                       const std::function<bool()>& goOn) const;
 
 private:
     bool openOnce(const std::filesystem::path& path, Mode mode,

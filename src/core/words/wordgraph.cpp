@@ -159,23 +159,6 @@ WordGraph::WordGraph() : m_nodes(1) {}
 
 namespace {
 
-struct BuildStopped {};
-
-// Counts steps of a build and polls the cancel after each stretch of them.
-class StretchCounter {
-public:
-    explicit StretchCounter(BuildCancel& cancel) : m_cancel(cancel) {}
-    void step()
-    {
-        if (++m_steps % BuildCancel::Stretch == 0 && m_cancel.poll())
-            throw BuildStopped{};
-    }
-
-private:
-    BuildCancel& m_cancel;
-    std::size_t m_steps = 0;
-};
-
 // Sorted, without repeats and without words the graph cannot hold.
 void prepareWords(std::vector<std::string>& words, StretchCounter& counter)
 {
@@ -192,7 +175,7 @@ void prepareWords(std::vector<std::string>& words, StretchCounter& counter)
 
 WordGraph WordGraph::fromWords(std::vector<std::string> words)
 {
-    BuildCancel never;
+    WorkCancel never;
     StretchCounter counter(never);
     prepareWords(words, counter);
     WordGraph graph;
@@ -210,11 +193,11 @@ WordGraph WordGraph::fromFolder(const std::filesystem::path& folder)
 
 WordGraph WordGraph::fromFiles(const WordFiles& files)
 {
-    BuildCancel never;
+    WorkCancel never;
     return *fromFiles(files, never);
 }
 
-std::optional<WordGraph> WordGraph::fromFiles(const WordFiles& files, BuildCancel& cancel)
+std::optional<WordGraph> WordGraph::fromFiles(const WordFiles& files, WorkCancel& cancel)
 {
     StretchCounter counter(cancel);
     try {
@@ -243,7 +226,7 @@ std::optional<WordGraph> WordGraph::fromFiles(const WordFiles& files, BuildCance
         }
         builder.finish();
         return graph;
-    } catch (const BuildStopped&) {
+    } catch (const WorkStopped&) {
         return std::nullopt;
     }
 }
@@ -304,7 +287,7 @@ void WordGraphSource::startLocked(std::unique_lock<std::mutex>& lock)
         return;
     m_building = true;
     m_done = false;
-    m_cancel = std::make_shared<BuildCancel>();
+    m_cancel = std::make_shared<WorkCancel>();
     m_worker = std::thread([this, stamp, cancel = m_cancel] {
         std::optional<WordGraph> built = WordGraph::fromFiles(m_files, *cancel);
         auto graph = built ? std::make_shared<const WordGraph>(std::move(*built)) : nullptr;

@@ -27,30 +27,9 @@
 #include <vector>
 
 #include "core/words/wordfiles.h"
+#include "core/words/workcancel.h"
 
 namespace tessimo {
-
-// Stops a graph build that is no longer wanted (the game closes, the program quits). The build
-// polls it after every BuildCancel::Stretch steps of its work (entries read, comparisons of its
-// sort, words added), so that it stops within one stretch; checks() counts the polls.
-class BuildCancel {
-public:
-    static constexpr std::size_t Stretch = 1u << 16;
-
-    void cancel() { m_cancelled = true; }
-    bool cancelled() const { return m_cancelled; }
-    std::size_t checks() const { return m_checks; }
-    // For the build: true when it must stop now.
-    bool poll()
-    {
-        ++m_checks;
-        return m_cancelled;
-    }
-
-private:
-    std::atomic<bool> m_cancelled{false};
-    std::atomic<std::size_t> m_checks{0};
-};
 
 class WordGraph {
 public:
@@ -70,7 +49,7 @@ public:
     // The same from the files that the look-ups of these word files read.
     static WordGraph fromFiles(const WordFiles& files);
     // The same, or nothing when cancel stopped it first.
-    static std::optional<WordGraph> fromFiles(const WordFiles& files, BuildCancel& cancel);
+    static std::optional<WordGraph> fromFiles(const WordFiles& files, WorkCancel& cancel);
 
     Node root() const { return m_root; }
     // The node after the letter 'A'..'Z', or NoNode.
@@ -141,7 +120,7 @@ WordFilesStamp stampOf(const WordFiles& files);
 //
 // current() waits for a build in progress; windows poll ready() to keep animating meanwhile.
 // Thread-safe; cancel() and the destructor stop a build in progress within one stretch of its
-// work (see BuildCancel), so that closing a game or quitting never waits for a whole build.
+// work (see WorkCancel), so that closing a game or quitting never waits for a whole build.
 class WordGraphSource {
 public:
     explicit WordGraphSource(WordFiles files);
@@ -179,7 +158,7 @@ private:
     WordFilesStamp m_graphStamp;
     WordFilesStamp m_buildStamp;
     std::shared_ptr<const WordGraph> m_built;
-    std::shared_ptr<BuildCancel> m_cancel;   // of the build in progress or the last one
+    std::shared_ptr<WorkCancel> m_cancel;   // of the build in progress or the last one
     std::atomic<std::size_t> m_stoppedBuilds{0};
 };
 

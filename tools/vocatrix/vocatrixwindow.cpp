@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ namespace tessimo {
 
 namespace {
 
-constexpr int wordsNamedInConfirmation = 25;
+constexpr int wordsNamed = 25;   // in a confirmation or an answer
 
 // The background: the game's two-band stripes, stretched to the window's height.
 QPixmap stripes()
@@ -81,14 +82,14 @@ QString joined(const std::vector<std::string>& words, const QString& separator)
     return list.join(separator);
 }
 
-// The names of the words to remove, shortened when there are many.
-QString namesForConfirmation(const std::vector<std::string>& words)
+// The names of words, shortened when there are many.
+QString shortList(const std::vector<std::string>& words, const QString& separator)
 {
-    if (words.size() <= std::size_t(wordsNamedInConfirmation))
-        return joined(words, QStringLiteral("\n"));
-    const std::vector<std::string> first(words.begin(), words.begin() + wordsNamedInConfirmation);
-    return joined(first, QStringLiteral("\n")) + QStringLiteral("\n… et %1")
-               .arg(count(words.size() - wordsNamedInConfirmation, "autre", "autres"));
+    if (words.size() <= std::size_t(wordsNamed))
+        return joined(words, separator);
+    const std::vector<std::string> first(words.begin(), words.begin() + wordsNamed);
+    return joined(first, separator) + separator + QStringLiteral("… et %1")
+               .arg(count(words.size() - wordsNamed, "autre", "autres"));
 }
 
 }  // namespace
@@ -98,11 +99,19 @@ VocatrixWindow::VocatrixWindow(const QString& folder, QWidget* parent)
       m_editor(std::filesystem::path(folder.toStdU16String())),
       m_stripes(stripes())
 {
+    m_worker.setMaxThreadCount(1);
     setWindowTitle(QStringLiteral("Vocatrix - dictionnaire de Tessimo"));
     buildWidgets();
     connectWidgets();
+    m_shown = ShortestWord;
     reloadFiles();
     resize(760, 620);
+}
+
+VocatrixWindow::~VocatrixWindow()
+{
+    cancelWork();
+    m_worker.waitForDone();
 }
 
 void VocatrixWindow::buildWidgets()
@@ -133,6 +142,11 @@ void VocatrixWindow::buildWidgets()
     m_reload = new QPushButton(QStringLiteral("Relire les fichiers"), this);
     m_reload->setToolTip(QStringLiteral("Relit les fichiers de mots (touche F5)."));
     m_quit = new QPushButton(QStringLiteral("Quitter"), this);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 100);
+    m_cancelWork = new QPushButton(QStringLiteral("Annuler"), this);
+    m_cancelWork->setToolTip(QStringLiteral("Arrête le travail en cours (touche Échap) : le fichier "
+                                            "reste tel qu'il était."));
 
     auto* typedRow = new QHBoxLayout;
     typedRow->addWidget(captionLabel(QStringLiteral("Mot :"), this));
@@ -154,13 +168,18 @@ void VocatrixWindow::buildWidgets()
     buttons->addStretch(1);
     buttons->addWidget(m_reload);
     buttons->addWidget(m_quit);
+    auto* workRow = new QHBoxLayout;
+    workRow->addWidget(m_progress, 1);
+    workRow->addWidget(m_cancelWork);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typedRow);
     layout->addWidget(m_tiles);
     layout->addWidget(m_answer);
     layout->addLayout(listsRow, 1);
     layout->addWidget(m_fileState);
+    layout->addLayout(workRow);
     layout->addLayout(buttons);
+    showWorkState();
 }
 
 void VocatrixWindow::connectWidgets()
@@ -172,6 +191,7 @@ void VocatrixWindow::connectWidgets()
     connect(m_remove, &QPushButton::clicked, this, [this] { removeSelected(); });
     connect(m_reload, &QPushButton::clicked, this, [this] { reloadFiles(); });
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cancelWork, &QPushButton::clicked, this, [this] { cancelWork(); });
     connect(m_lengths, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             showLength(ShortestWord + std::size_t(row));
@@ -186,6 +206,7 @@ void VocatrixWindow::connectWidgets()
     addKey(m_list, QKeySequence::Delete, [this] { removeSelected(); });
     addKey(this, QKeySequence(Qt::Key_F5), [this] { reloadFiles(); });
     addKey(this, QKeySequence::Quit, [this] { close(); });
+    addKey(this, QKeySequence(Qt::Key_Escape), [this] { cancelWork(); });
     addKey(this, QKeySequence::Find, [this] { m_typed->setFocus(); m_typed->selectAll(); });
 }
 
@@ -206,7 +227,7 @@ const VocatrixWindow::FileSummary& VocatrixWindow::summary(std::size_t length) c
 
 std::size_t VocatrixWindow::shownLength() const
 {
-    return m_model->view().length;
+    return m_shown;
 }
 
 QString VocatrixWindow::answerText() const { return m_answer->text(); }
@@ -216,6 +237,8 @@ QString VocatrixWindow::lengthRowText(std::size_t length) const
 {
     const FileSummary& file = summary(length);
     QString text = QStringLiteral("%1 lettres : ").arg(length);
+    if (!file.read)
+        return text + (isWorking() ? QStringLiteral("lecture…") : QStringLiteral("non lu (F5 pour le lire)"));
     switch (file.state) {
     case WordFileState::Missing:
         return text + QStringLiteral("fichier introuvable");
@@ -233,26 +256,142 @@ QString VocatrixWindow::lengthRowText(std::size_t length) const
     return text;
 }
 
-// Reads one file again; showIt puts its lines in the list.
-void VocatrixWindow::refreshLength(std::size_t length, bool showIt)
+// ---- Work on the worker's thread ----
+
+void VocatrixWindow::startWork(const QString& caption, std::function<void(WorkCancel&)> job)
 {
-    WordFileView view = m_editor.load(length);
-    FileSummary& file = summary(length);
+    auto cancel = std::make_shared<WorkCancel>();
+    cancel->setProgressHandler([this, work = cancel.get()](int percent) {
+        deliver([this, work, percent] {
+            if (!m_works.empty() && m_works.front().cancel.get() == work)
+                m_progress->setValue(percent);
+        });
+    });
+    m_works.push_back({cancel, caption});
+    showWorkState();
+    m_worker.start([this, cancel, job = std::move(job)] {
+        if (!cancel->cancelled())
+            job(*cancel);
+        deliver([this] { workEnded(); });
+    });
+}
+
+void VocatrixWindow::deliver(std::function<void()> result)
+{
+    QMetaObject::invokeMethod(this, std::move(result), Qt::QueuedConnection);
+}
+
+void VocatrixWindow::workEnded()
+{
+    if (!m_works.empty())
+        m_works.erase(m_works.begin());
+    showWorkState();
+}
+
+void VocatrixWindow::cancelWork()
+{
+    for (const Work& work : m_works)
+        work.cancel->cancel();
+}
+
+void VocatrixWindow::finishWork()
+{
+    while (isWorking()) {
+        m_worker.waitForDone();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
+
+// The progress bar and "Annuler" while work runs; adding, removing and reading again wait for it.
+void VocatrixWindow::showWorkState()
+{
+    const bool working = isWorking();
+    m_progress->setVisible(working);
+    m_cancelWork->setVisible(working);
+    if (working) {
+        m_progress->setFormat(m_works.front().caption);
+        m_progress->setValue(m_works.front().cancel->percent());
+    }
+    m_add->setEnabled(!working);
+    m_reload->setEnabled(!working);
+    updateRemoveButton();
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
+        if (QListWidgetItem* row = m_lengths->item(int(length - ShortestWord)); row && !summary(length).read)
+            row->setText(lengthRowText(length));
+    if (!working && m_linesOf != m_shown)
+        showLength(m_shown);   // a reading that was cancelled: say so
+}
+
+void VocatrixWindow::updateRemoveButton()
+{
+    const FileSummary& file = summary(m_shown);
+    m_remove->setEnabled(!isWorking() && file.read && file.state == WordFileState::Read
+                         && file.writable && file.words > 0);
+}
+
+void VocatrixWindow::readFiles(std::vector<std::size_t> lengths)
+{
+    if (lengths.empty())
+        return;
+    const std::size_t shown = m_shown;
+    for (const std::size_t length : lengths) {
+        summary(length).read = false;
+        if (length == shown)
+            m_linesComing = shown;
+    }
+    const QString caption = lengths.size() == 1
+                                ? QStringLiteral("Lecture de %1 : %p %").arg(fileName(lengths.front()))
+                                : QStringLiteral("Lecture des fichiers de mots : %p %");
+    startWork(caption, [this, lengths, shown](WorkCancel& cancel) {
+        for (std::size_t i = 0; i < lengths.size() && !cancel.cancelled(); ++i) {
+            const std::size_t length = lengths[i];
+            // The lines only for the shown file: the others only need counting.
+            auto view = std::make_shared<WordFileView>(length == shown ? m_editor.load(length)
+                                                                       : m_editor.count(length));
+            std::error_code error;
+            const auto path = m_editor.files().fileFor(length);
+            const auto size = std::filesystem::file_size(path, error);
+            const auto stamp = std::filesystem::last_write_time(path, error);
+            deliver([this, view, size, stamp, withLines = length == shown] {
+                takeReading(*view, size, stamp);
+                if (withLines && m_linesComing == view->length) {
+                    m_linesComing = 0;
+                    if (view->length == m_shown) {
+                        m_model->setView(std::move(*view));
+                        m_linesOf = m_shown;
+                        showLength(m_shown);
+                    }
+                }
+            });
+            cancel.reportProgress(i + 1, lengths.size());
+        }
+    });
+}
+
+void VocatrixWindow::takeReading(const WordFileView& view, std::uintmax_t size,
+                                 std::filesystem::file_time_type stamp)
+{
+    FileSummary& file = summary(view.length);
+    file.read = true;
     file.state = view.state;
     file.words = view.wordCount;
-    file.otherLines = view.lines.size() - view.wordCount;
+    file.otherLines = view.lineCount - view.wordCount;
     file.writable = view.writable;
     file.problem = view.problem;
-    std::error_code error;
-    const auto path = m_editor.files().fileFor(length);
-    file.size = std::filesystem::file_size(path, error);
-    file.stamp = std::filesystem::last_write_time(path, error);
-    if (QListWidgetItem* row = m_lengths->item(int(length - ShortestWord)))
-        row->setText(lengthRowText(length));
-    if (showIt) {
-        m_model->setView(std::move(view));
-        showLength(length);
-    }
+    file.size = size;
+    file.stamp = stamp;
+    if (QListWidgetItem* row = m_lengths->item(int(view.length - ShortestWord)))
+        row->setText(lengthRowText(view.length));
+    if (view.length == m_shown)
+        showLength(m_shown);
+}
+
+// Reads the file of this length again, its lines too when it is shown.
+void VocatrixWindow::reread(std::size_t length)
+{
+    if (length == m_shown)
+        m_linesOf = 0;
+    readFiles({length});
 }
 
 void VocatrixWindow::reloadFiles()
@@ -261,24 +400,34 @@ void VocatrixWindow::reloadFiles()
         for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
             m_lengths->addItem(QString());
     }
-    const std::size_t shown = m_model->view().length;
+    std::vector<std::size_t> lengths;
+    // The shown file first, so that its words come at once.
+    lengths.push_back(m_shown);
     for (std::size_t length = ShortestWord; length <= LongestWord; ++length)
-        refreshLength(length, length == shown);
-    if (shown == 0)
-        showLength(ShortestWord);
+        if (length != m_shown)
+            lengths.push_back(length);
+    m_linesOf = 0;
+    readFiles(lengths);
+    showLength(m_shown);
 }
 
 // A word added by the game while Vocatrix was in the background shows when it comes back.
 void VocatrixWindow::refreshChangedFiles()
 {
+    std::vector<std::size_t> changed;
     for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
+        if (!summary(length).read)
+            continue;   // being read
         const auto path = m_editor.files().fileFor(length);
         std::error_code error;
         const auto size = std::filesystem::file_size(path, error);
         const auto stamp = std::filesystem::last_write_time(path, error);
         if (size != summary(length).size || stamp != summary(length).stamp)
-            refreshLength(length, length == shownLength());
+            changed.push_back(length);
     }
+    if (std::find(changed.begin(), changed.end(), m_shown) != changed.end())
+        m_linesOf = 0;
+    readFiles(changed);
 }
 
 bool VocatrixWindow::event(QEvent* event)
@@ -292,8 +441,17 @@ void VocatrixWindow::showLength(std::size_t length)
 {
     if (length < ShortestWord || length > LongestWord)
         return;
-    if (m_model->view().length != length)
-        m_model->setView(m_editor.load(length));
+    if (m_shown != length) {
+        m_shown = length;
+        m_linesOf = 0;
+        m_linesComing = 0;
+        WordFileView waiting;
+        waiting.length = length;
+        m_model->setView(std::move(waiting));   // until its lines come
+    }
+    // Lines that a cancelled reading did not bring wait for F5 or another choice of the file.
+    if (m_linesOf != length && m_linesComing != length)
+        readFiles({length});
     fitGridToWords();
     {
         const QSignalBlocker blocker(m_lengths);
@@ -302,6 +460,12 @@ void VocatrixWindow::showLength(std::size_t length)
     const FileSummary& file = summary(length);
     const QString name = fileName(length);
     QString state;
+    if (!file.read || m_linesOf != length) {
+        m_fileState->setText(isWorking() ? QStringLiteral("Lecture de %1…").arg(name)
+                                         : QStringLiteral("%1 n'a pas été lu : la touche F5 le lit.").arg(name));
+        updateRemoveButton();
+        return;
+    }
     switch (file.state) {
     case WordFileState::Missing:
         state = QStringLiteral("%1 est introuvable dans le dossier du jeu : le premier mot de %2 "
@@ -331,7 +495,15 @@ void VocatrixWindow::showLength(std::size_t length)
         break;
     }
     m_fileState->setText(state);
-    m_remove->setEnabled(file.state == WordFileState::Read && file.writable && file.words > 0);
+    updateRemoveButton();
+    if (!m_wordToShow.empty()) {
+        const int row = m_model->rowOfWord(m_wordToShow);
+        m_wordToShow.clear();
+        if (row >= 0) {
+            m_list->setCurrentIndex(m_model->index(row));
+            m_list->scrollTo(m_model->index(row), QAbstractItemView::PositionAtCenter);
+        }
+    }
 }
 
 // One cell a word: wide enough for the widest word of the length and for the lines to revise.
@@ -393,11 +565,9 @@ void VocatrixWindow::searchTyped()
                        .arg(word, fileName(folded->size())), false);
     say(QStringLiteral("« %1 » est dans %2, ligne %3.").arg(word, fileName(folded->size()))
             .arg(where.line), false);
-    const int row = m_model->rowOfWord(*folded);
-    if (row >= 0) {
-        m_list->setCurrentIndex(m_model->index(row));
-        m_list->scrollTo(m_model->index(row), QAbstractItemView::PositionAtCenter);
-    }
+    m_wordToShow = *folded;
+    if (m_linesOf == m_shown)
+        showLength(m_shown);   // shows it now, else when the lines come
 }
 
 void VocatrixWindow::addTyped()
@@ -407,7 +577,8 @@ void VocatrixWindow::addTyped()
     if (!result.ok)
         return say(fromUtf8(result.reason), true);
     const auto word = foldToTileLetters(trimBlanks(typed)).value_or(std::string());
-    refreshLength(word.size(), true);
+    showLength(word.size());
+    reread(word.size());
     searchTyped();
     say(QStringLiteral("« %1 » est ajouté à %2, ligne %3.").arg(fromUtf8(word), fileName(word.size()))
             .arg(m_editor.locate(word).line), false);
@@ -431,6 +602,9 @@ void VocatrixWindow::removeSelected()
 {
     const std::size_t length = shownLength();
     const std::vector<std::string> words = selectedWords(m_list);
+    if (isWorking())
+        return say(QStringLiteral("Attendez la fin du travail en cours, ou arrêtez-le par « Annuler »."),
+                   true);
     if (!m_remove->isEnabled())
         return say(m_fileState->text(), true);
     if (words.empty())
@@ -438,21 +612,31 @@ void VocatrixWindow::removeSelected()
                                   "(Ctrl ou Maj pour en prendre plusieurs)."), true);
     const QString question = QStringLiteral("Retirer %1 de %2 ?")
                                  .arg(count(words.size(), "mot", "mots"), fileName(length));
-    if (!confirmRemoval(question, namesForConfirmation(words)))
+    if (!confirmRemoval(question, shortList(words, QStringLiteral("\n"))))
         return say(QStringLiteral("Rien n'a été retiré."), false);
-    const RemoveResult result = m_editor.remove(length, words);
-    refreshLength(length, true);
+    const QString caption = QStringLiteral("Retrait de %1 de %2 : %p %")
+                                .arg(count(words.size(), "mot", "mots"), fileName(length));
+    startWork(caption, [this, length, words](WorkCancel& cancel) {
+        auto result = std::make_shared<RemoveResult>(m_editor.remove(length, words, &cancel));
+        deliver([this, length, result] { showRemoval(length, *result); });
+    });
+}
+
+void VocatrixWindow::showRemoval(std::size_t length, const RemoveResult& result)
+{
+    reread(length);
     if (!result.ok)
-        return say(fromUtf8(result.reason), true);
+        return say(fromUtf8(result.reason), !result.cancelled);
     QStringList text;
+    const QString comma = QStringLiteral(", ");
     if (!result.removed.empty())
         text << QStringLiteral("%1 de %2 : %3.")
                     .arg(count(result.removed.size(), "mot retiré", "mots retirés"),
-                         fileName(length), joined(result.removed, QStringLiteral(", ")));
+                         fileName(length), shortList(result.removed, comma));
     if (!result.kept.empty())
         text << QStringLiteral("Toujours dans %1, sur une ligne partagée avec d'autres mots : %2. "
                                "Corrigez ces lignes à la main.")
-                    .arg(fileName(length), joined(result.kept, QStringLiteral(", ")));
+                    .arg(fileName(length), shortList(result.kept, comma));
     if (text.isEmpty())
         text << QStringLiteral("Ces mots n'étaient plus dans %1.").arg(fileName(length));
     say(text.join(QLatin1Char(' ')), !result.kept.empty());

@@ -141,8 +141,9 @@ TEST(WordGraphSource, CancelStopsABigBuildAtItsNextCheck)
             std::this_thread::yield();
         source.cancel();
         stoppedEarly = source.stoppedBuilds() == 1 && source.buildChecks() < whole.checks() / 2;
-        if (stoppedEarly)
+        if (stoppedEarly) {
             EXPECT_EQ(source.current()->wordCount(), full->wordCount()) << "a later need builds whole";
+        }
     }
     EXPECT_TRUE(stoppedEarly);
 
@@ -165,4 +166,29 @@ TEST(WordGraphSource, CancelStopsABigBuildAtItsNextCheck)
         EXPECT_FALSE(built) << "stopped at check " << stopAt;
         EXPECT_LE(cancel.checks(), sent + 1) << "the build goes on no further than its next check";
     }
+}
+
+// However big the files, the graph takes at most MaxGraphWords entries, the shortest files
+// first; the estimate told before a build says so from the files' sizes.
+TEST(WordGraph, TakesAtMostItsCapOfWordsShortestFilesFirst)
+{
+    const WordFolder folder;
+    writeFile(folder.path() / "dico2.dbf", "AB\r\n");
+    std::string many;
+    for (std::size_t i = 0; i < MaxGraphWords; ++i)
+        many += "ABCDEFGH\r\n";
+    writeFile(folder.path() / "dico8.dbf", many);
+    writeFile(folder.path() / "dico9.dbf", "ABCDEFGHI\r\n");
+    const WordFiles files(folder.path());
+    const WordGraph graph = WordGraph::fromFiles(files);
+    EXPECT_TRUE(graph.contains("AB"));
+    EXPECT_TRUE(graph.contains("ABCDEFGH"));
+    EXPECT_FALSE(graph.contains("ABCDEFGHI")) << "past the cap";
+
+    const GraphBuildEstimate estimate = estimateGraphBuild(files);
+    EXPECT_EQ(estimate.words, MaxGraphWords + 2);
+    EXPECT_EQ(estimate.usedWords, MaxGraphWords);
+    EXPECT_GT(estimate.seconds, 1.0);
+    writeFile(folder.path() / "dico8.dbf", "ABCDEFGH\r\n");
+    EXPECT_EQ(estimateGraphBuild(files).usedWords, 3u);
 }

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void theOptionsOfferTheComputerAtFiveLevels();
+    void theOptionsSayWhatBigWordFilesCostTheComputer();
     void aGameAgainstExpertWhereTheComputerAnswersEachMove();
     void closingTheGameInTheComputersTurnStopsIt();
     void theHintSaysWhenThereIsNoMove();
@@ -289,6 +290,45 @@ void ComputerTest::validate(int player)
     const int searching = m_modal->count(QStringLiteral("frmcher"));
     QTest::mouseClick(rack(player)->validateButton(), Qt::LeftButton);
     QCOMPARE(m_modal->count(QStringLiteral("frmcher")), searching + 1);
+}
+
+// The computer learns the word files at the start of its game: the options say how long that
+// takes when the files are big, and that past its cap it learns only part of them.
+void ComputerTest::theOptionsSayWhatBigWordFilesCostTheComputer()
+{
+    const QLocale french(QLocale::French);
+    const auto number = [&french](qulonglong n) { return french.toString(n); };
+    struct Case {
+        const char* name;
+        qint64 dico8Bytes;   // lines of 10 bytes; the file is sparse, no word is read
+        QString note;        // empty: none shown
+    };
+    const Case cases[] = {
+        {"the test's few words", 0, QString()},
+        {"600,000 words",   6'000'000,
+         QStringLiteral("Fichiers de mots grands (environ %1 mots) : l'ordinateur mettra 2 secondes "
+                        "environ à les apprendre au début de la partie.").arg(number(600000))},
+        {"6,000,000 words", 60'000'000,
+         QStringLiteral("Fichiers de mots très grands (environ %1 mots) : l'ordinateur n'en "
+                        "apprendra que %2, les plus courts, en 4 secondes environ au début de la "
+                        "partie.").arg(number(6000000), number(1000000))},
+    };
+    for (const Case& c : cases) {
+        const QString dico8 = QString::fromStdString(m_words->fileFor(8).string());
+        QFile::remove(dico8);
+        if (c.dico8Bytes > 0) {
+            QFile file(dico8);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(c.dico8Bytes));
+        }
+        m_session->showOptions();
+        OptionsWindow* options = m_session->optionsWindow();
+        options->computerOption()->click();
+        QCOMPARE(options->computerNote()->isVisibleTo(options), !c.note.isEmpty());
+        QCOMPARE(options->computerNote()->text(), c.note);
+        options->onePlayerOption()->click();
+        QVERIFY2(!options->computerNote()->isVisibleTo(options), c.name);
+        options->cancelButton()->click();
+    }
 }
 
 void ComputerTest::aGameAgainstExpertWhereTheComputerAnswersEachMove()

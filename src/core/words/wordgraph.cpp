@@ -209,7 +209,7 @@ std::optional<WordGraph> WordGraph::fromFiles(const WordFiles& files, WorkCancel
             if (!content)
                 continue;
             // Only an entry of the file's own length can ever be found by a look-up.
-            for (std::size_t pos = 0; pos < content->size();) {
+            for (std::size_t pos = 0; pos < content->size() && words.size() < MaxGraphWords;) {
                 const WordEntry entry = readWordEntry(*content, pos);
                 if (entry.text.size() == length && isGraphWord(entry.text))
                     words.emplace_back(entry.text);
@@ -245,6 +245,23 @@ bool WordGraph::contains(std::string_view word) const
 std::size_t WordGraph::memoryBytes() const
 {
     return m_nodes.capacity() * sizeof(PackedNode) + m_targets.capacity() * sizeof(Node);
+}
+
+GraphBuildEstimate estimateGraphBuild(const WordFiles& files)
+{
+    // Measured by bench/wordgraph_bench on a 2.1 GHz core: random words, the worst case for
+    // the sort and the graph.
+    constexpr double WordsPerSecond = 250'000;
+    GraphBuildEstimate estimate;
+    for (std::size_t length = ShortestWord; length <= LongestWord; ++length) {
+        std::error_code problem;
+        const std::uintmax_t size = std::filesystem::file_size(files.fileFor(length), problem);
+        if (!problem)
+            estimate.words += std::size_t(std::min(size, MaxWordFileBytes) / (length + 2));
+    }
+    estimate.usedWords = std::min(estimate.words, MaxGraphWords);
+    estimate.seconds = double(estimate.usedWords) / WordsPerSecond;
+    return estimate;
 }
 
 WordFilesStamp stampOf(const WordFiles& files)

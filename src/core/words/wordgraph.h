@@ -31,6 +31,11 @@
 
 namespace tessimo {
 
+// The graph is built from at most this many words, the shortest files first: three times the
+// French list, so that the graph stays within a few hundred megabytes and a build within
+// seconds however big the files grow (each may hold up to 64 MB).
+constexpr std::size_t MaxGraphWords = 1'000'000;
+
 class WordGraph {
 public:
     using Node = std::uint32_t;
@@ -44,7 +49,7 @@ public:
     static WordGraph fromWords(std::vector<std::string> words);
 
     // The graph of the word files dico2.dbf .. dico15.dbf of the folder, read as the look-up
-    // reads them. A missing or unreadable file adds no word.
+    // reads them, up to MaxGraphWords entries. A missing or unreadable file adds no word.
     static WordGraph fromFolder(const std::filesystem::path& folder);
     // The same from the files that the look-ups of these word files read.
     static WordGraph fromFiles(const WordFiles& files);
@@ -102,6 +107,15 @@ private:
     std::size_t m_wordCount = 0;
 };
 
+// What a build of the graph from these files will be, told from the files' sizes alone (one
+// word a line): the words they hold, those the graph will take, and about how long it takes.
+struct GraphBuildEstimate {
+    std::size_t words = 0;
+    std::size_t usedWords = 0;   // at most MaxGraphWords
+    double seconds = 0;
+};
+GraphBuildEstimate estimateGraphBuild(const WordFiles& files);
+
 // The size and modification time of each word file, to see that one changed.
 struct WordFilesStamp {
     std::vector<std::pair<std::uintmax_t, std::int64_t>> files;   // dico2 .. dico15
@@ -129,6 +143,7 @@ public:
     WordGraphSource& operator=(const WordGraphSource&) = delete;
 
     const std::filesystem::path& folder() const { return m_files.folder(); }
+    const WordFiles& files() const { return m_files; }
 
     // Starts building on a worker thread unless a build runs or the graph is up to date.
     void startBuilding();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -32,6 +33,7 @@ namespace {
 
 // Frames in twips inside the main window: left, top, width, height.
 const QRect OptionsFrame(4200, 2500, 6000, 7100);   // grown for the computer and its level
+constexpr double ComputerNoteFromSeconds = 2;   // a shorter start of the computer goes unsaid
 const QRect BoardFrame(0, 45, 10640, 10700);
 const QRect BagFrame(4000, 2500, 5720, 4050);
 const QRect PanelFrame(11800, 8000, 2100, 1560);
@@ -67,6 +69,25 @@ void closeFrame(QPointer<GameSubWindow>& frame)
     if (frame)
         frame->closeForGood();
     frame.clear();
+}
+
+// What big word files mean for a game against the computer: its word graph is built at the
+// start of the game, from at most MaxGraphWords words.
+QString computerNote(const GraphBuildEstimate& estimate)
+{
+    const QLocale french(QLocale::French);
+    const auto number = [&french](std::size_t n) { return french.toString(qulonglong(n)); };
+    const int seconds = std::max(1, qRound(estimate.seconds));
+    if (estimate.words > estimate.usedWords)
+        return QStringLiteral("Fichiers de mots très grands (environ %1 mots) : l'ordinateur n'en "
+                              "apprendra que %2, les plus courts, en %3 secondes environ au début "
+                              "de la partie.")
+            .arg(number(estimate.words), number(estimate.usedWords)).arg(seconds);
+    if (estimate.seconds < ComputerNoteFromSeconds)
+        return {};
+    return QStringLiteral("Fichiers de mots grands (environ %1 mots) : l'ordinateur mettra %2 "
+                          "secondes environ à les apprendre au début de la partie.")
+        .arg(number(estimate.words)).arg(seconds);
 }
 
 }  // namespace
@@ -143,6 +164,7 @@ void GameSession::showOptions()
         m_options = addWindow(options, true);
         m_options->placeFrame(OptionsFrame);
     }
+    optionsWindow()->setComputerNote(computerNote(estimateGraphBuild(m_graphs.files())));
     m_options->show();
     m_area->setActiveSubWindow(m_options);
     optionsWindow()->firstNameBox()->setFocus(Qt::OtherFocusReason);

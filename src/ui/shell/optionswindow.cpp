@@ -116,6 +116,15 @@ void OptionsWindow::buildControls()
     m_name2 = addNameBox(QStringLiteral("txt2"), QStringLiteral("Joueur2"),
                          text("Là,joueur2, tu écrit ton prénom."), 4410);
 
+    m_computerNote = new QLabel(this);
+    setZoomedStyleSheet(m_computerNote, QString::fromLatin1(TextStyle));
+    setFontPoints(m_computerNote, 8);
+    placeTwips(m_computerNote, QRect(360, 4850, 5190, 660));
+    m_computerNote->setObjectName(QStringLiteral("computerNote"));
+    m_computerNote->setWordWrap(true);
+    m_computerNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_computerNote->hide();
+
     m_ok = addButton(QStringLiteral("cmdok"), QStringLiteral("Valider"),
                      text("Validation & lancement du jeu."), 360);
     m_ok->setDefault(true);
@@ -247,10 +256,17 @@ void OptionsWindow::choose(int playerCount, bool computer)
     }
     m_levelLabel->setEnabled(computer);
     m_levels->setEnabled(computer);
+    m_computerNote->setVisible(computer && !m_computerNote->text().isEmpty());
     // The whole name selected: a typed name replaces it, as a click empties it.
     QLineEdit* box = playerCount == 2 && !computer ? m_name2 : m_name1;
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
+}
+
+void OptionsWindow::setComputerNote(const QString& note)
+{
+    m_computerNote->setText(note);
+    m_computerNote->setVisible(m_againstComputer && !note.isEmpty());
 }
 
 void OptionsWindow::validate()

@@ -41,6 +41,11 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* pictureBox() const { return m_picture; }
     QLabel* letterBox() const { return m_letter; }
+    QLabel* computerNote() const { return m_computerNote; }
+
+    // What a game against the computer would take first (big word files), shown while the
+    // computer is chosen; empty for nothing to say.
+    void setComputerNote(const QString& note);
 
 Q_SIGNALS:
     // "Valider": the names as the players will be called; computerLevel is the index of the
@@ -89,6 +94,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QLabel* m_picture = nullptr;
     QLabel* m_letter = nullptr;
+    QLabel* m_computerNote = nullptr;
 };
 
 }  // namespace tessimo

@@ -115,8 +115,8 @@ new_game_against_expert()
     e2e_step "Valider: the person draws, the computer draws by itself"
     read -r x y < <(layout_options_validate)
     e2e_click "$x" "$y"
-    e2e_until 5 "game" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
-    layout_find_bag "$E2E_LAST_SHOT" || e2e_fail "no bag buttons on screen"
+    # The bag's pale yellow alone may still be the options window closing: wait for the bag's frame.
+    e2e_until 5 "game" layout_find_bag || e2e_fail "no bag buttons on screen"
     layout_draw 0 1 2 3 4 5 6
     e2e_wait_window "$ANNOUNCEMENT" 5
     e2e_shot "announcement-tessimo"

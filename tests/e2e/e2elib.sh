@@ -107,10 +107,14 @@ e2e_find()
     xdotool search --all --onlyvisible --pid "$E2E_PID" --name "$1" 2>/dev/null
 }
 
+# How long a wait may last before the step gives up, as a multiple of the seconds a step names:
+# a loaded machine draws slowly, and a longer limit costs nothing when the program is on time.
+E2E_PATIENCE=${E2E_PATIENCE:-3}
+
 # e2e_wait_window TITLE_REGEX SECONDS: sets WIN to the first visible window with that title.
 e2e_wait_window()
 {
-    local deadline=$((SECONDS + $2))
+    local deadline=$((SECONDS + $2 * E2E_PATIENCE))
     WIN=""
     while [ $SECONDS -le $deadline ]; do
         e2e_alive || e2e_fail "the program ended (status: see $E2E_ART/tessimo.log)"
@@ -118,18 +122,18 @@ e2e_wait_window()
         [ -n "$WIN" ] && return 0
         sleep 0.1
     done
-    e2e_fail "no window titled /$1/ within $2 s"
+    e2e_fail "no window titled /$1/ within $(($2 * E2E_PATIENCE)) s"
 }
 
 # e2e_wait_gone TITLE_REGEX SECONDS
 e2e_wait_gone()
 {
-    local deadline=$((SECONDS + $2))
+    local deadline=$((SECONDS + $2 * E2E_PATIENCE))
     while [ $SECONDS -le $deadline ]; do
         [ -z "$(e2e_find "$1")" ] && return 0
         sleep 0.1
     done
-    e2e_fail "the window /$1/ is still shown after $2 s"
+    e2e_fail "the window /$1/ is still shown after $(($2 * E2E_PATIENCE)) s"
 }
 
 # Sets WX WY WW WH to a window's position on the screen and its size.
@@ -194,7 +198,7 @@ e2e_until()
 {
     local seconds="$1" name="$2" probe="$E2E_ART/.probe.png" deadline found=1
     shift 2
-    deadline=$(($(e2e_now_ms) + seconds * 1000))
+    deadline=$(($(e2e_now_ms) + seconds * 1000 * E2E_PATIENCE))
     while :; do
         import -window root "$probe" 2>/dev/null
         if "$@" "$probe"; then

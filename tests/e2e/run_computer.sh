@@ -64,7 +64,7 @@ read -r x y < <(layout_options_computer)
 e2e_click "$x" "$y"
 read -r x y < <(layout_options_validate)
 e2e_click "$x" "$y"
-e2e_until 5 "game-again" shows_colour "$(layout_bag_region)" FFFFC0 || e2e_fail "no bag on screen"
+e2e_until 5 "game-again" layout_find_bag || e2e_fail "no bag buttons on screen"
 layout_draw 0 1 2 3 4 5 6
 e2e_wait_window "$ANNOUNCEMENT" 5
 e2e_wait_gone 'Au suivant' 5

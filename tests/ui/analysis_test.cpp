@@ -17,24 +17,24 @@
 
 #include "core/game/analysissheet.h"
 #include "core/game/gameanalysis.h"
+#include "support/handrecords.h"
 #include "support/modalplayer.h"
 #include "support/windowtimers.h"
 #include "ui/dialogs/analysiswindow.h"
 #include "ui/dialogs/positionwindow.h"
 
 using namespace tessimo;
+using tessimo::testing::recordByHand;
 
 namespace {
 
 // Marie lays SET from H6 (the T a joker), the computer (rack Q) passes, Marie lays S under the E.
 GameAnalysis threeTurns()
 {
-    const std::vector<PlayedTurn> turns = {
-        {0, "ES*....", {{110, 'S', false}, {111, 'E', false}, {112, 'T', true}}},
-        {1, "Q......", {}},
-        {0, "S......", {{126, 'S', false}}},
-    };
-    return gameAnalysisOf(turns, {"Marie", "Tessimo"}, {false, true}, 2);
+    return gameAnalysisOf(recordByHand({{0, "ES*....", {{110, 'S', false}, {111, 'E', false}, {112, 'T', true}}},
+                                        {1, "Q......", {}},
+                                        {0, "S......", {{126, 'S', false}}}},
+                                       {{{"Marie"}, {"Tessimo", PlayerKind::Computer, 3}}}));
 }
 
 const WordGraph& words()
@@ -57,7 +57,7 @@ public:
         return [this](const AnalysedTurn& turn) {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [&] { return m_allowed >= turn.number; });
-            return analyseTurn(turn.board, turn.rack, turn.firstMove, turn.playedTiles, words());
+            return turnAnalysisOf(turn, words());
         };
     }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/game/gameanalysis.h"
 #include "core/game/savedgame.h"
 #include "core/rules/bagdeal.h"
 
@@ -112,7 +113,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         Handler handler;
         bool needsGame;
     };
-    static const std::array<Command, 21> Commands{{
+    static const std::array<Command, 22> Commands{{
         {"words", &ScriptRunner::words, false},      {"bag", &ScriptRunner::bag, false},
         {"new", &ScriptRunner::newGame, false},      {"draw", &ScriptRunner::draw, true},
         {"drop", &ScriptRunner::drop, true},         {"joker", &ScriptRunner::joker, true},
@@ -124,6 +125,7 @@ void ScriptRunner::runCommand(const Tokens& tokens)
         {"computer", &ScriptRunner::computer, false}, {"seed", &ScriptRunner::seed, false},
         {"hint", &ScriptRunner::hint, true},         {"temps", &ScriptRunner::temps, true},
         {"save", &ScriptRunner::save, true},         {"open", &ScriptRunner::open, false},
+        {"analyse", &ScriptRunner::analyse, false},
     }};
     for (const Command& command : Commands) {
         if (tokens.front() != command.name)
@@ -300,6 +302,35 @@ void ScriptRunner::hint(const Tokens& tokens)
     for (const FoundMove& move : moves)
         m_out << "move " << move.points << ' ' << move.startSquare() << ' '
               << directionName(move.direction) << ' ' << move.word << '\n';
+}
+
+// Every turn of the running or last game so far set against the best move of its rack:
+// "turn N J1 played POINTS best POINTS SQ DIRECTION WORD rank R of M" ("-" for what a pass or
+// a rack without a move lacks), then "total J1 played POINTS best POINTS percent P" a player.
+void ScriptRunner::analyse(const Tokens& tokens)
+{
+    expectArguments(tokens, 0, 0);
+    GameAnalysis analysis = gameAnalysisOf(m_game.record());
+    const WordGraph& graph = *graphs().current();
+    for (AnalysedTurn& turn : analysis.turns) {
+        analyseTurnOf(turn, graph);
+        const TurnAnalysis& done = *turn.analysis;
+        m_out << "turn " << turn.number << ' ' << playerLabel(turn.player) << " played "
+              << done.playedPoints() << " best " << done.bestPoints() << ' ';
+        if (done.best)
+            m_out << done.best->startSquare() << ' ' << directionName(done.best->direction) << ' '
+                  << done.best->word;
+        else
+            m_out << "- - -";
+        m_out << " rank " << (done.passed() ? std::string("-") : std::to_string(done.rank)) << " of "
+              << done.placements << '\n';
+    }
+    const std::array<PlayerTotals, 2> totals = analysis.totals();
+    for (int player = 0; player < analysis.playerCount; ++player) {
+        const PlayerTotals& total = totals[std::size_t(player)];
+        m_out << "total " << playerLabel(player) << " played " << total.playedPoints << " best "
+              << total.bestPoints << " percent " << total.efficiencyPercent() << '\n';
+    }
 }
 
 // "new top NAME [MINUTES]": a training game (the time per turn, 3 minutes unless given, 0 for

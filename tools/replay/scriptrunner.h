@@ -49,6 +49,7 @@ private:
     void computer(const Tokens& tokens);
     void seed(const Tokens& tokens);
     void hint(const Tokens& tokens);
+    void analyse(const Tokens& tokens);
     void newTraining(const Tokens& tokens);
     void temps(const Tokens& tokens);
     void save(const Tokens& tokens);

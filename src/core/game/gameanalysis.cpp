@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/rules/recordreplay.h"
+
 namespace tessimo {
 
 namespace {
@@ -35,51 +37,44 @@ std::array<PlayerTotals, 2> GameAnalysis::totals() const
     return totals;
 }
 
-std::vector<PlayedTurn> playedTurnsOf(const GameRecord& record)
-{
-    std::vector<PlayedTurn> turns;
-    for (const RecordEntry& entry : record.entries) {
-        if (entry.kind != EntryKind::Move && entry.kind != EntryKind::Pass)
-            continue;
-        PlayedTurn turn{entry.player, rackTiles(entry.rackBefore), {}};
-        for (const LaidTile& tile : entry.laid)
-            turn.tiles.push_back(PlacedTile{tile.square, tile.letter, tile.joker});
-        turns.push_back(std::move(turn));
-    }
-    return turns;
-}
-
-GameAnalysis gameAnalysisOf(const std::vector<PlayedTurn>& turns, std::array<std::string, 2> names,
-                            std::array<bool, 2> computers, int playerCount)
+GameAnalysis gameAnalysisOf(const GameRecord& record)
 {
     GameAnalysis analysis;
-    analysis.names = std::move(names);
-    analysis.computers = computers;
-    analysis.playerCount = playerCount;
-    bool firstMove = true;
-    for (const PlayedTurn& played : turns) {
+    analysis.playerCount = std::max(1, record.playerCount);
+    analysis.rules = record.rules;
+    for (std::size_t p = 0; p < analysis.names.size(); ++p) {
+        analysis.names[p] = record.players[p].name;
+        analysis.computers[p] = record.players[p].kind == PlayerKind::Computer;
+    }
+    for (std::size_t at = 0; at < record.entries.size(); ++at) {
+        const RecordEntry& entry = record.entries[at];
+        if (entry.kind != EntryKind::Move && entry.kind != EntryKind::Pass)
+            continue;
+        const Position before = rebuildPosition(record, at);
         AnalysedTurn turn;
         turn.number = int(analysis.turns.size()) + 1;
-        turn.player = played.player;
-        turn.computer = computers[std::size_t(played.player)];
-        turn.rack = played.rack;
-        turn.board = analysis.finalBoard;
-        turn.jokers = analysis.finalJokers;
-        turn.firstMove = firstMove;
-        turn.playedTiles = played.tiles;
-        for (const PlacedTile& tile : played.tiles) {
-            analysis.finalBoard[std::size_t(tile.square)] = BoardCell{tile.letter, false};
-            analysis.finalJokers[std::size_t(tile.square)] = tile.joker;
-        }
-        firstMove = firstMove && played.tiles.empty();
+        turn.player = std::clamp(entry.player, 0, 1);
+        turn.computer = analysis.computers[std::size_t(turn.player)];
+        turn.rules = record.rules;
+        turn.rack = entry.rackBefore;
+        turn.board = before.board;
+        turn.firstMove = before.turnNumber == 1;
+        for (const LaidTile& tile : entry.laid)
+            turn.playedTiles.push_back(PlacedTile{tile.square, tile.letter, tile.joker});
         analysis.turns.push_back(std::move(turn));
     }
+    analysis.finalBoard = rebuildPosition(record).board;
     return analysis;
+}
+
+TurnAnalysis turnAnalysisOf(const AnalysedTurn& turn, const WordGraph& graph)
+{
+    return analyseTurn(turn.board, turn.rack, turn.firstMove, turn.playedTiles, graph);
 }
 
 void analyseTurnOf(AnalysedTurn& turn, const WordGraph& graph)
 {
-    turn.analysis = analyseTurn(turn.board, turn.rack, turn.firstMove, turn.playedTiles, graph);
+    turn.analysis = turnAnalysisOf(turn, graph);
 }
 
 int wordStartSquare(const std::array<BoardCell, SquareCount>& board, const FoundMove& move)

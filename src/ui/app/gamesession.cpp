@@ -521,8 +521,8 @@ void GameSession::quitProgram()
 
 void GameSession::showAnalysis()
 {
-    std::vector<PlayedTurn> turns = playedTurnsOf(m_game.record());
-    if (turns.empty()) {
+    GameAnalysis analysis = gameAnalysisOf(m_game.record());
+    if (analysis.turns.empty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Analyse de la partie"),
                         QStringLiteral("Aucun coup à analyser : jouez d'abord un coup, puis revenez ici."),
                         QMessageBox::Ok, m_area->window());
@@ -533,14 +533,10 @@ void GameSession::showAnalysis()
     }
     // A new analysis each time: the game may have gone on since the last one.
     delete m_analysis.data();
-    const bool computer = m_computer->hasOpponent();
-    GameAnalysis analysis = gameAnalysisOf(turns, {m_game.rack(0).caption, m_game.rack(1).caption},
-                                           {false, computer}, std::max(1, m_game.position().playerCount));
     m_graphs.startBuilding();   // the worker waits for it if need be
     WordGraphSource* graphs = &m_graphs;
     m_analysis = new AnalysisWindow(std::move(analysis), [graphs](const AnalysedTurn& turn) {
-        const std::shared_ptr<const WordGraph> graph = graphs->current();
-        return analyseTurn(turn.board, turn.rack, turn.firstMove, turn.playedTiles, *graph);
+        return turnAnalysisOf(turn, *graphs->current());
     }, m_area->window(), m_timeScale);
     m_analysis->show();
     m_analysis->raise();

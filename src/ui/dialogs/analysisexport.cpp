@@ -124,7 +124,7 @@ private:
                                       square, square).toAlignedRect();
             const BoardCell& cell = analysis.finalBoard[std::size_t(square_)];
             paintBoardSquare(m_painter, area, square_, cell.isFree ? '.' : cell.letter);
-            if (analysis.finalJokers[std::size_t(square_)] && !cell.isFree)
+            if (cell.isJoker && !cell.isFree)
                 paintJokerMark(m_painter, area);
         }
         m_y += side + mm(6);

@@ -129,7 +129,7 @@ void PositionBoard::paintMarks(QPainter& painter, int square, const QRect& area)
     if (!m_turn)
         return;
     const PlacedTile* played = tileAt(m_turn->playedTiles, square);
-    const bool joker = played ? played->joker : m_turn->jokers[std::size_t(square)];
+    const bool joker = played ? played->joker : m_turn->board[std::size_t(square)].isJoker;
     if (joker && tagAt(square) != '.')
         paintJokerMark(painter, area);
     const PlacedTile* best = bestAt(square) ? tileAt(m_turn->analysis->best->tiles, square) : nullptr;

@@ -87,10 +87,12 @@ e2e_settings()
 }
 
 # e2e_start BIN_DIR WORK_DIR: starts the program from WORK_DIR, which is not its own folder,
-# with settings of its own, never the user's.
+# with settings of its own, never the user's, and no game in progress left by an earlier run
+# (a build keeps it beside the program).
 e2e_start()
 {
     mkdir -p "$2"
+    rm -f "$1/partie-en-cours.tessimo"
     e2e_settings "$E2E_ART/config"
     (cd "$2" && XDG_CONFIG_HOME="$E2E_ART/config" exec "$1/tessimo") >"$E2E_ART/tessimo.log" 2>&1 &
     E2E_PID=$!

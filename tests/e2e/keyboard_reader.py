@@ -138,6 +138,9 @@ with open(f"{home}/.config/tessimo/tessimo.conf", "w") as settings:
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/.config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
            QT_ACCESSIBILITY="1")
 env.pop("QT_QPA_PLATFORM", None)
+# No game in progress left by an earlier run: a build keeps it beside the program.
+if os.path.exists(f"{BIN_DIR}/partie-en-cours.tessimo"):
+    os.remove(f"{BIN_DIR}/partie-en-cours.tessimo")
 program = subprocess.Popen([f"{BIN_DIR}/tessimo"], cwd=home, env=env,
                            stdout=open(f"{ART}/tessimo.log", "w"), stderr=subprocess.STDOUT)
 try:

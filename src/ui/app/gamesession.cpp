@@ -2,11 +2,17 @@
 #include "ui/app/gamesession.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
 
 #include "ui/app/computerturn.h"
 #include "ui/board/bagwindow.h"
@@ -107,6 +113,9 @@ GameSession::GameSession(QMdiArea* area, const WordFiles& words, PlayerDialogs& 
 
 GameSession::~GameSession()
 {
+    // A write still waiting is done now: the program ends between two actions.
+    if (m_keepQueued && m_game.running() && !m_game.training() && !m_ending)
+        saveGame(m_keptFile);
     // The windows and the keyboard read the game, which dies with the session.
     delete m_keyboard;
     for (QPointer<GameSubWindow>* frame : {&m_options, &m_board, &m_panel, &m_racks[0], &m_racks[1], &m_bag})
@@ -210,6 +219,111 @@ void GameSession::closeGame()
     m_graphs.cancel();   // a big build is not waited for; the next game starts its own
 }
 
+// ---- The game kept ----
+
+SavedGame GameSession::savedNow() const
+{
+    return SavedGame{m_game.position(), m_game.record(), savedGameDateNow()};
+}
+
+std::optional<QString> GameSession::saveGame(const QString& path) const
+{
+    if (!m_game.running())
+        return QStringLiteral("aucune partie n'est en cours");
+    if (const auto problem = writeSavedGame(std::filesystem::path(path.toStdU16String()),
+                                            savedGameText(savedNow())))
+        return QString::fromStdString(*problem);
+    return std::nullopt;
+}
+
+// Written once the action that changed the game is over: a draw that ends a rack, for one,
+// still hands the turn over after telling it.
+void GameSession::keepGameSoon()
+{
+    if (m_keptFile.isEmpty() || m_keepQueued)
+        return;
+    m_keepQueued = true;
+    QMetaObject::invokeMethod(this, &GameSession::keepGame, Qt::QueuedConnection);
+}
+
+void GameSession::keepGame()
+{
+    m_keepQueued = false;
+    if (m_keptFile.isEmpty() || !m_game.running() || m_game.training() || m_ending)
+        return;
+    // A modal window of the game (an announcement, a question) may stand in the middle of an
+    // action: the game is written once it has closed.
+    if (QApplication::activeModalWidget()) {
+        m_keepQueued = true;
+        QTimer::singleShot(50, this, &GameSession::keepGame);
+        return;
+    }
+    QDir().mkpath(QFileInfo(m_keptFile).absolutePath());
+    const std::optional<QString> problem = saveGame(m_keptFile);
+    if (!problem || m_keepProblemShown)
+        return;
+    m_keepProblemShown = true;
+    m_computer->suspend();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Partie en cours"),
+                    QStringLiteral("La partie en cours ne peut pas être gardée dans\n%1 :\n%2.")
+                        .arg(QDir::toNativeSeparators(m_keptFile), *problem),
+                    QMessageBox::Ok, m_area->window());
+    box.setObjectName(QStringLiteral("msgGardee"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("La partie continue ; JEUX > Enregistrer la partie… "
+                                          "la garde dans un autre dossier."));
+    box.exec();
+    m_computer->resume();
+    focusPlay();
+}
+
+void GameSession::forgetKeptGame()
+{
+    if (!m_keptFile.isEmpty())
+        QFile::remove(m_keptFile);
+}
+
+bool GameSession::resumeGame(const SavedGame& saved)
+{
+    if (m_game.running() || saved.position.phase == Phase::Ended)
+        return false;
+    closeOptions();
+    const PlayerInfo& second = saved.record.players[1];
+    std::optional<ComputerLevel> level;
+    if (saved.record.playerCount == 2 && second.kind == PlayerKind::Computer)
+        level = ComputerLevels[std::size_t(std::clamp(second.computerLevel, 0, ComputerLevelCount - 1))];
+    m_computer->setOpponent(level, QRandomGenerator::global()->generate64());
+    if (level)
+        m_graphs.startBuilding();
+    if (!m_game.resumeGame(saved.position, saved.record)) {
+        m_computer->setOpponent(std::nullopt);
+        return false;
+    }
+    if (m_sheet)
+        m_sheet->refresh();
+    focusPlay();
+    m_computer->wake();
+    keepGame();
+    return true;
+}
+
+bool GameSession::replaceGame(const SavedGame& saved)
+{
+    if (m_game.running()) {
+        if (m_game.hasCommittedMove()) {
+            m_computer->suspend();
+            const bool close = CloseGameWindow::confirm(m_area->window());
+            m_computer->resume();
+            if (!close) {
+                focusPlay();
+                return false;
+            }
+        }
+        m_game.closeGame();
+    }
+    return resumeGame(saved);
+}
+
 void GameSession::toggleScoreSheet()
 {
     if (m_sheet && m_sheet->isVisible())
@@ -231,6 +345,8 @@ void GameSession::showScoreSheet()
 
 void GameSession::gameOpened()
 {
+    m_ending = false;
+    m_keepProblemShown = false;
     m_board = addWindow(new BoardWindow(m_game), false);
     m_board->placeFrame(BoardFrame);
     m_board->show();
@@ -280,8 +396,10 @@ void GameSession::closePassDialog()
         m_pass->close();
 }
 
+// The game is over (result, "Fermer cette partie", "Terminer la partie"): nothing to resume.
 void GameSession::gameClosed()
 {
+    forgetKeptGame();
     m_computer->stop();
     stopHintWait();
     closePassDialog();
@@ -436,6 +554,7 @@ void GameSession::focusPlay()
 void GameSession::tileDrawn(int, char, int, int, int)
 {
     gameChanged();
+    keepGameSoon();
 }
 
 void GameSession::tileDropped(int, int, char)
@@ -467,6 +586,7 @@ void GameSession::rackReordered(int)
 void GameSession::moveCommitted(int, const std::string&, const std::string&)
 {
     gameChanged();
+    keepGameSoon();
     if (m_sheet)
         m_sheet->refresh();
     // The bag, if it opens for the refill, takes the focus next; the rack holds it till then.
@@ -492,6 +612,7 @@ void GameSession::moveRefused(MoveRefusal why)
 // its own notice, shown before it passes.
 void GameSession::turnPassed(int player)
 {
+    keepGameSoon();
     if (m_sheet)
         m_sheet->refresh();
     if (m_computer->hasOpponent() && player == ComputerPlayer::Player)
@@ -506,6 +627,8 @@ void GameSession::turnPassed(int player)
 // The score sheet shows beside the result window.
 void GameSession::resultComing()
 {
+    m_ending = true;
+    forgetKeptGame();
     showScoreSheet();
 }
 

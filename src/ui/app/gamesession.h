@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include <QString>
+
 #include "ui/shell/optionswindow.h"
 #include "core/game/game.h"
 #include "core/game/gameanalysis.h"
+#include "core/game/savedgame.h"
 #include "core/words/wordgraph.h"
 
 class QMdiArea;
@@ -46,6 +49,21 @@ public:
     // "Fermer cette partie": once a move has been committed, the players are asked first.
     void closeGame();
     void showScoreSheet();   // "Feuille de match"
+
+    // The game in progress is written to this file after each draw, move and pass, once the
+    // action is over, and the file goes when the game ends or is closed (empty: nothing kept).
+    void setKeptGameFile(const QString& path) { m_keptFile = path; }
+    const QString& keptGameFile() const { return m_keptFile; }
+    bool keepPending() const { return m_keepQueued; }   // a write waits for the action's end
+    void forgetKeptGame();
+    // A kept game in place of none: its windows as they were, the computer at its level and
+    // acting if it is its turn. False, and nothing changes, when a game runs or it has ended.
+    bool resumeGame(const SavedGame& saved);
+    // The same in place of the running game: once a move has been committed, the players are
+    // asked first, as "Fermer cette partie" does. False when they keep the running game.
+    bool replaceGame(const SavedGame& saved);
+    // The running game written to this file: nothing, or the French reason it could not.
+    std::optional<QString> saveGame(const QString& path) const;
     // The menu's "Feuille de match" (Ctrl+M): shown beside the game, or closed when it shows.
     void toggleScoreSheet();
     // "Un conseil ?" and "Conseil": the hint window for the person to move (once the word graph
@@ -110,6 +128,10 @@ private:
     void turnPassed(int player) override;
     void resultComing() override;
 
+    void keepGameSoon();
+    void keepGame();
+    SavedGame savedNow() const;
+
     void startGame(int playerCount, const std::string& name1, const std::string& name2,
                    int computerLevel);
     void gameChanged();
@@ -143,7 +165,10 @@ private:
     QPointer<RefusalNote> m_refusal;
     QPointer<ScoreSheetWindow> m_sheet;
     QPointer<AnalysisWindow> m_analysis;
-    // Every turn of the running game (or of the last one): the rack before it and the tiles laid.
+    QString m_keptFile;
+    bool m_keepQueued = false;
+    bool m_ending = false;                 // the result is shown: nothing more is kept
+    bool m_keepProblemShown = false;       // a failed write is told once a game
     PlayerDialogs& m_dialogs;
 };
 

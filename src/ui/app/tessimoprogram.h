@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "ui/app/gamesession.h"
 #include "ui/common/soundservice.h"
@@ -33,8 +34,19 @@ public:
     MainWindow& window() { return m_window; }
     GameSession& session() { return m_session; }
 
-    // Maximised, with the screen's geometry too for desktops without a window manager.
+    // Maximised, with the screen's geometry too for desktops without a window manager; then
+    // the questions of the start (a newer word list, the game in progress to take up again).
     void showMainWindow();
+
+    // The file dialogs of "Enregistrer la partie…" (save) and "Ouvrir une partie…": the chosen
+    // file, or empty. Tests replace them.
+    using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& proposed)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    // The game kept at the last run: "Reprendre la partie en cours ?", and resumed or dropped.
+    void offerKeptGame();
+    void saveGameAs();
+    void openGame();
 
 private:
     void connectGame(const QString& helpFolder, double timeScale);
@@ -46,6 +58,8 @@ private:
     WindowDialogs m_dialogs;
     GameSession m_session;
     QPointer<HelpMenuWindow> m_modelessHelp;
+    FileChooser m_chooseFile;
+    QString m_gamesFolder;   // where the file dialogs open: the last folder used
     WordListPlaces m_listPlaces;
     bool m_offerListUpdate = false;
 };

@@ -47,6 +47,7 @@ ProgramPlaces ProgramPlaces::allIn(const QString& folder)
     places.programFolder = places.helpFolder = places.wordFolder = places.editorFolder = folder;
     places.wordsNote = keptIn(folder);
     places.listFolder = QDir(folder).filePath(QStringLiteral("liste"));
+    places.keptGameFolder = folder;
     return places;
 }
 
@@ -60,9 +61,8 @@ WordFiles ProgramPlaces::wordFiles() const
 ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLayout& layout)
 {
     const QString data = installedFolder(programFolder, layout.dataFromProgram);
-    const WordFolderChoice words = chooseWordFolder(
-        {toPath(programFolder), toPath(data),
-         playerWordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+    const std::filesystem::path playersFolder = playerWordFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const WordFolderChoice words = chooseWordFolder({toPath(programFolder), toPath(data), playersFolder});
     ProgramPlaces places;
     places.programFolder = programFolder;
     // A build folder holds its help documents; an installed program reads them from share/.
@@ -78,6 +78,8 @@ ProgramPlaces findProgramPlaces(const QString& programFolder, const InstalledLay
     places.listFolder = QFileInfo(listBeside).isDir() ? listBeside : data;
     // Offered at start only to the player's own folder: a build's words are the developer's.
     places.offerListUpdate = words.playersOwn && wordListUpdateToOffer({words.folder, toPath(places.listFolder)});
+    // Beside the words the game writes: the program's own folder or the player's.
+    places.keptGameFolder = fromPath(words.folder.empty() ? playersFolder : words.folder);
     places.editorFolder = programFolder;
     if (!layout.editorFromProgram.isEmpty()
         && !QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("Vocatrix"))))

@@ -26,6 +26,7 @@ struct ProgramPlaces {
     QString wordsNote;      // French, for the players: where their words are kept
     QString listFolder;     // the installed word list (share/tessimo, or liste/ in a build)
     bool offerListUpdate = false;   // the player's folder was made from an older list
+    QString keptGameFolder; // holds the game in progress (partie-en-cours.tessimo)
 
     // The game's word files: wordFolder's, and the originals, never written, for what it lacks.
     WordFiles wordFiles() const;

@@ -71,6 +71,8 @@ void MainWindow::buildMenus()
     games->setObjectName(QStringLiteral("jeux"));
     m_newGame = addEntry(games, "nouv", QStringLiteral("Nouvelle partie"), QKeySequence(QStringLiteral("Ctrl+N")));
     m_closeGame = addEntry(games, "ferm", QStringLiteral("Fermer cette partie"), QKeySequence(QStringLiteral("Ctrl+F")));
+    m_saveGame = addEntry(games, "enreg", QStringLiteral("Enregistrer la partie…"), QKeySequence(QStringLiteral("Ctrl+S")));
+    QAction* openGame = addEntry(games, "ouvr", QStringLiteral("Ouvrir une partie…"), QKeySequence(QStringLiteral("Ctrl+O")));
     m_hint = addEntry(games, "cons", QStringLiteral("Conseil"), QKeySequence(QStringLiteral("Ctrl+H")));
     QAction* sheet = addEntry(games, "feuil", QStringLiteral("Feuille de match"), QKeySequence(QStringLiteral("Ctrl+M")));
     QAction* analysis = addEntry(games, "analyse", QStringLiteral("Analyse de la partie"), QKeySequence(QStringLiteral("Ctrl+A")));
@@ -87,6 +89,8 @@ void MainWindow::buildMenus()
     connect(m_newGame, &QAction::triggered, this, &MainWindow::newGameRequested);
     // The game says when it has closed (setGameRunning): the players may keep it.
     connect(m_closeGame, &QAction::triggered, this, &MainWindow::closeGameRequested);
+    connect(m_saveGame, &QAction::triggered, this, &MainWindow::saveGameRequested);
+    connect(openGame, &QAction::triggered, this, &MainWindow::openGameRequested);
     connect(sheet, &QAction::triggered, this, &MainWindow::scoreSheetRequested);
     connect(analysis, &QAction::triggered, this, &MainWindow::analysisRequested);
     connect(m_hint, &QAction::triggered, this, &MainWindow::hintRequested);
@@ -170,8 +174,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::setGameRunning(bool running)
 {
+    m_gameRunning = running;
     m_newGame->setEnabled(!running);
     m_closeGame->setEnabled(running);
+    m_saveGame->setEnabled(running);
     if (!running)
         m_hint->setEnabled(false);
 }
@@ -193,6 +199,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::quitProgram()
 {
     TitleWindow title(this, m_timeScale);
+    // The game in progress is kept: the next start offers to take it up again.
+    if (m_gameRunning)
+        title.setNote(QStringLiteral("Votre partie est gardée : elle vous sera proposée au prochain lancement."));
     title.exec();
     m_exit();
 }

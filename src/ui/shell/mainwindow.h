@@ -51,6 +51,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void newGameRequested();
+    void saveGameRequested();
+    void openGameRequested();
     void closeGameRequested();
     void scoreSheetRequested();
     void analysisRequested();
@@ -77,6 +79,8 @@ private:
     QMdiArea* m_area;
     QAction* m_newGame = nullptr;
     QAction* m_closeGame = nullptr;
+    QAction* m_saveGame = nullptr;
+    bool m_gameRunning = false;
     QAction* m_hint = nullptr;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;

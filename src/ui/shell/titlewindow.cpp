@@ -31,11 +31,26 @@ TitleWindow::TitleWindow(QWidget* parent, double timeScale)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, PaleYellow);
     label->setPalette(palette);
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("lblNote"));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setWordWrap(true);
+    m_note->setPalette(palette);
+    setFontPoints(m_note, 11);
+    m_note->hide();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(label, 1);
+    layout->addWidget(m_note);
 
     new WindowTimer(this, QStringLiteral("Timer1"), ShowMilliseconds, timeScale, [this] { accept(); },
                     WindowTimer::Repeat::Once);
+}
+
+void TitleWindow::setNote(const QString& text)
+{
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
 }
 
 void TitleWindow::showEvent(QShowEvent* event)
